@@ -4,7 +4,6 @@ from motifs import *
 
 BUTTON_COLOURS = dict(mint=MINT, grey=STONE, butter=BUTTER, rose=ROSE, sky=SKY, coral=CORAL, lilac=LILAC, cream=CREAM)
 BASE_DEPTH = 8
-PLANK = "#dca66b"
 HOLLOW = "#ecd3a6"
 
 

@@ -5,6 +5,7 @@ from math import cos, radians, sin
 from pen import *
 
 RED = "#f04c4c"
+PLANK = "#dca66b"
 AMBER = "#d99e2b"
 HEART = "M0 40C-20 26 -44 8 -44 -14C-44 -42 -10 -48 0 -22C10 -48 44 -42 44 -14C44 8 20 26 0 40z"
 
@@ -53,7 +54,8 @@ def fade(name, colour, stops):
 
 def coin(outline=4):
     return [circle(0, 0, 43, BUTTER, outline), circle(0, 0, 30, "#ffe18a", 4, ink="#e8b53e"),
-            line("M11 -11A16 16 0 1 0 14 7Q8 13 1 8", AMBER, 6), shine("M-34 -13A36 36 0 0 1 -17 -32")]
+            line("M13 12C-2 25 -19 14 -18 -1C-17 -20 12 -22 14 -5C15 6 0 9 -3 0", AMBER, 5.5),
+            shine("M-34 -13A36 36 0 0 1 -17 -32")]
 
 
 def heart(outline=4, fill=CORAL):
@@ -64,7 +66,7 @@ def heart(outline=4, fill=CORAL):
 def gem(outline=4):
     edge = [(-24, -34), (24, -34), (45, -9), (0, 42), (-45, -9)]
     return [polygon(edge, SKY, 0), path("M-24 -34H24L45 -9H-45z", light(SKY), 0), path("M17 -9H45L0 42z", "#6fb0d6", 0),
-            line("M-45 -9H45M-24 -34L-17 -9L0 42L17 -9L24 -34M-17 -9L0 -34L17 -9", INK, outline * 0.6),
+            line("M-45 -9H45M-24 -34L-17 -9L0 42L17 -9L24 -34M-17 -9L0 -34L17 -9", "#4f7fa8", 2.5),
             polygon(edge, None, outline), twinkle(-26, -14, 9)]
 
 
@@ -76,8 +78,10 @@ def star(outline=4, fill=BUTTER):
 def note(fill=LILAC):
     heads = [(-24, 27, 14), (21, 18, 14)]
     stems = "M-14 26V-28L31 -38V17M-14 -20L31 -30"
-    return [line(stems, INK, 16), puffs(heads, fill, 4), line(stems, fill, 8), shine("M-31 24q2 -5 7 -5M14 15q2 -5 7 -5", 3)]
+    return [line(stems, INK, 16), puffs(heads, fill, 4), line(stems, fill, 8),
+            shine("M-31 24q2 -5 7 -5M14 15q2 -5 7 -5", 3)]
 
 
 def leaf(fill=LEAF, outline=4):
-    return [path("M-22 18C-26 -12 0 -22 24 -20C26 6 8 26 -22 18z", fill, outline), line("M-16 13L10 -8", shade(fill), 3)]
+    return [path("M-22 18C-26 -12 0 -22 24 -20C26 6 8 26 -22 18z", fill, outline),
+            line("M-16 13L10 -8", shade(fill), 3)]
