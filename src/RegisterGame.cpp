@@ -1,0 +1,14 @@
+#include "RegisterGame.h"
+
+#include <utility>
+
+#include "engine/Engine.h"
+#include "engine/assets/TypeRegistry.h"
+
+void RegisterGame() {
+    static bool done = false;
+    if (std::exchange(done, true)) return;
+
+    TypeRegistry& types = TypeRegistry::Get();
+    Engine::RegisterTypes(types);
+}
