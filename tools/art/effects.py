@@ -12,7 +12,8 @@ def letter_z(x, y, size):
 
 
 def draw_particles():
-    particle("puff", 80, puffs([(-18, 5, 17), (-6, -13, 18), (15, -8, 17), (21, 9, 14), (1, 14, 17)], WHITE, 3, "#e6d9cf"),
+    particle("puff", 80, puffs([(-18, 5, 17), (-6, -13, 18), (15, -8, 17), (21, 9, 14), (1, 14, 17)], WHITE, 3,
+                               "#e6d9cf"),
              line("M-10 18q10 7 21 0", "#f1e8df", 4))
     particle("sparkle", 48, twinkle(0, 0, 24))
     particle("star", 48, at(0, 0, star(6), scale=0.46))
@@ -24,8 +25,10 @@ def draw_particles():
     particle("petal", 28, path("M0 12C-13 3 -11 -9 -4 -12L0 -7L4 -12C11 -9 13 3 0 12z", light(ROSE), 2, ink=ROSE))
     particle("note", 48, at(0, 0, note(), scale=0.5))
     particle("ring", 128, circle(0, 0, 59, None, 8, ink=WHITE))
-    particle("glow", 128, fade("glow", WHITE, [(0, 1), (18, 0.75), (42, 0.22), (64, 0)]), circle(0, 0, 64, "url(#glow)", 0))
-    particle("bubble", 48, circle(0, 0, 21, GLASS, 0, 0.45), circle(0, 0, 21, None, 3, ink=SKY), shine("M-13 -4q2 -8 10 -10"))
+    particle("glow", 128, fade("glow", WHITE, [(0, 1), (18, 0.75), (42, 0.22), (64, 0)]),
+             circle(0, 0, 64, "url(#glow)", 0))
+    particle("bubble", 48, circle(0, 0, 21, GLASS, 0, 0.45), circle(0, 0, 21, None, 3, ink=SKY),
+             shine("M-13 -4q2 -8 10 -10"))
     particle("dust", 40, puffs([(-8, 3, 9), (1, -5, 10), (9, 4, 8), (0, 6, 8)], PATH, 2, mix(PATH, WOOD, 0.4)))
     particle("zzz", 64, letter_z(-27, 16, 10), letter_z(-11, -3, 13), letter_z(9, -27, 18))
 

@@ -59,7 +59,8 @@ def draw_panels():
         panel(name, 120, 120, mix(fill, WOOD, 0.25), 22, rect(4, 11, 112, 105, fill, 19, 0), plate(120, 120, None, 22))
     panel("toast", 200, 80, "#6b4340", 30, plate(200, 80, None, 24, 7, 2, "#a5807a"))
     tail = path("M2 34H84V126H2L28 80z", shade(CORAL))
-    piece("unlock-banner", 520, 130, tail, at(520, 0, tail, flip=True), path("M54 104L84 126V104zM466 104L436 126V104z", INK),
+    piece("unlock-banner", 520, 130, tail, at(520, 0, tail, flip=True),
+          path("M54 104L84 126V104zM466 104L436 126V104z", INK),
           rect(52, 2, 416, 104, CORAL, 14), rect(64, 10, 392, 16, WHITE, 8, 0, 0.36), line("M68 94H452", BUTTER, 4),
           slice=(96, 0, 96, 0))
     panel("speech-bubble", 120, 100, WHITE, 28)
@@ -74,7 +75,8 @@ def draw_buttons():
     disc("close-button", 92, round_button(CORAL, 40), line("M-14 -17L14 11M14 -17L-14 11", WHITE, 9))
     disc("menu-button", 120, circle(0, 3, 54, shade(WOOD)), circle(0, -3, 54, WOOD), circle(0, -3, 45, CREAM, 3))
     for suffix, fill in (("", PAPER), ("-selected", CREAM)):
-        piece(f"side-tab{suffix}", 200, 106, path("M200 2H28Q2 2 2 28V78Q2 104 28 104H200", fill), slice=(32, 32, 8, 32))
+        piece(f"side-tab{suffix}", 200, 106, path("M200 2H28Q2 2 2 28V78Q2 104 28 104H200", fill),
+              slice=(32, 32, 8, 32))
     for suffix, fill in (("", HOLLOW), ("-selected", BUTTER)):
         piece(f"top-tab{suffix}", 200, 80, path("M2 78V28Q2 2 28 2H172Q198 2 198 28V78z", fill),
               rect(14, 9, 172, 14, WHITE, 7, 0, 0.36), slice=(32, 32, 32, 8))
@@ -129,12 +131,13 @@ def draw_pointers():
          circle(0, 0, 86, None, 5, ink=WHITE))
     piece("highlight-frame", 120, 120, plate(120, 120, None, 28, 0, 12, BUTTER), plate(120, 120, None, 28, 4, 4, WHITE),
           slice=40)
-    rays = "".join("M0 0L{} {}L{} {}z".format(*map(num, polar(256, a - 8) + polar(256, a + 8))) for a in range(0, 360, 30))
+    rays = "".join("M0 0L{} {}L{} {}z".format(*map(num, polar(256, a - 8) + polar(256, a + 8))) for a in range(0, 360,
+                                                                                                               30))
     disc("sunburst", 512, fade("rays", WHITE, [(0, 0.95), (130, 0.6), (252, 0)]), path(rays, "url(#rays)", 0))
     # The pivot is the fingertip, so placing the hand points it.
     save("UI/tutorial-hand", (-44, -4, 108, 140),
-         path("M-12 72V12C-12 -4 12 -4 12 12V46C14 36 28 37 29 50C32 42 44 43 45 55C50 49 60 52 60 62V82Q60 104 44 114H2"
-              "Q-14 106 -37 76C-46 62 -30 52 -20 63z", WHITE),
+         path("M-12 72V12C-12 -4 12 -4 12 12V46C14 36 28 37 29 50C32 42 44 43 45 55C50 49 60 52 60 62V82"
+              "Q60 104 44 114H2Q-14 106 -37 76C-46 62 -30 52 -20 63z", WHITE),
          line("M12 46V62M29 50V64M45 55V66"), line("M52 80Q52 98 40 106", PAPER, 6), rect(-6, 110, 58, 22, CORAL, 9))
     piece("tutorial-arrow", 100, 116, path("M32 3H68Q72 3 72 8V54H96L50 113L4 54H28V8Q28 3 32 3z", BUTTER, 5),
           shine("M38 14V56", 6))
