@@ -131,6 +131,11 @@ def both(*parts):
     return [parts, at(0, 0, *parts, flip=True)]
 
 
+def narrowed(factor, *parts):
+    """The parts squeezed towards x = 0, as a thing looks when it turns away."""
+    return f'<g transform="scale({factor} 1)">\n{at(0, 0, *parts)}\n</g>'
+
+
 def wool(circles, colour, outline=3, ink=INK):
     """A cloud of circles, lit from the upper left."""
     lit = [circle(x - r * 0.08, y - r * 0.13, r * 0.85, colour, 0) for x, y, r in circles]
