@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "GameBuilder/RegisterGameBuilder.h"
 #include "engine/Engine.h"
 #include "engine/assets/TypeRegistry.h"
 
@@ -11,4 +12,5 @@ void RegisterGame() {
 
     TypeRegistry& types = TypeRegistry::Get();
     Engine::RegisterTypes(types);
+    RegisterGameBuilderTypes(types);
 }

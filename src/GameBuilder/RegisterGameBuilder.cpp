@@ -1,0 +1,8 @@
+#include "GameBuilder/RegisterGameBuilder.h"
+
+#include "GameBuilder/templates/CustomValueTemplate.h"
+#include "engine/assets/TypeRegistry.h"
+
+void RegisterGameBuilderTypes(TypeRegistry& types) {
+    types.Add<CustomValueTemplate>();
+}
