@@ -35,7 +35,7 @@ def trace(data, steps=16):
             here = start
             continue
         for first in range(0, len(values), count):
-            group = values[first:first + count]
+            group = values[first : first + count]
             dx, dy = here if letter.islower() else (0, 0)
             if command == "H":
                 controls = [(group[0] + dx, here[1])]
@@ -50,6 +50,11 @@ def trace(data, steps=16):
                 points += [_bezier([here, *controls], i / steps) for i in range(1, steps + 1)]
             here = controls[-1]
     return points
+
+
+def length(data):
+    points = trace(data)
+    return sum(math.dist(a, b) for a, b in zip(points, points[1:]))
 
 
 def along(data, count):
@@ -83,6 +88,7 @@ def _transformed(point, transform):
 
 def _extent(node):
     """Points that enclose an element, stroke included."""
+
     def number(name):
         return float(node.get(name, 0))
 
@@ -91,7 +97,9 @@ def _extent(node):
     if node.tag == "path":
         points = trace(node.get("d"), 8)
     elif node.tag == "rect":
-        points = [(number("x") + i * number("width"), number("y") + j * number("height")) for i in (0, 1) for j in (0, 1)]
+        points = [
+            (number("x") + i * number("width"), number("y") + j * number("height")) for i in (0, 1) for j in (0, 1)
+        ]
     else:
         points = ring(number("cx"), number("cy"), number("r") or number("rx"), number("r") or number("ry"), 24)
     half = number("stroke-width") / 2
@@ -143,7 +151,9 @@ def wool(circles, colour, outline=3, ink=INK):
 
 
 def pompom(x, y, radius, colour, outline=2.6):
-    return wool(sized(ring(x, y, radius * 0.62, radius * 0.62, 8), radius * 0.4) + [(x, y, radius * 0.75)], colour, outline)
+    return wool(
+        sized(ring(x, y, radius * 0.62, radius * 0.62, 8), radius * 0.4) + [(x, y, radius * 0.75)], colour, outline
+    )
 
 
 def shine(data, width=3):
@@ -155,7 +165,7 @@ def strands(data, colour, width=2):
 
 
 def curl(x, y, colour, size=1):
-    return at(x, y, strands("M-4 2C-5 -5 5 -5 4 1C3 4 -1 3 0 0", colour, 1.8 / size ** 0.5), scale=size)
+    return at(x, y, strands("M-4 2C-5 -5 5 -5 4 1C3 4 -1 3 0 0", colour, 1.8 / size**0.5), scale=size)
 
 
 def rope(data, colour, width, outline=3):
@@ -168,8 +178,10 @@ def braid(data, colour, links, width, end_width=None):
     parts = []
     for i, (x, y, heading) in enumerate(along(data, links)):
         w = width + ((end_width or width) - width) * i / (links - 1)
-        lobes = [at(side * w * 0.1, side * w * 0.22, ellipse(0, 0, w * 0.48, w * 0.29, fill, 2), rotate=-side * 35)
-                 for side, fill in ((1, colour), (-1, light(colour)))]
+        lobes = [
+            at(side * w * 0.1, side * w * 0.22, ellipse(0, 0, w * 0.48, w * 0.29, fill, 2), rotate=-side * 35)
+            for side, fill in ((1, colour), (-1, light(colour)))
+        ]
         parts.insert(0, at(x, y, lobes, rotate=heading))
     return parts
 
@@ -202,9 +214,15 @@ def heart(x, y, size=1, colour=CORAL, outline=2):
 
 
 def crown(x, y, size=1, rotate=0, colour=GOLD):
-    return at(x, y, path("M-11 0L-14 -14L-6 -8L0 -17L6 -8L14 -14L11 0Q0 3 -11 0z", colour, 2.4),
-              circle(0, -4, 2.4, BERRY, 0), [circle(px, py, 2, WHITE, 1.5) for px, py in ((-14, -14), (0, -17), (14, -14))],
-              scale=size, rotate=rotate)
+    return at(
+        x,
+        y,
+        path("M-11 0L-14 -14L-6 -8L0 -17L6 -8L14 -14L11 0Q0 3 -11 0z", colour, 2.4),
+        circle(0, -4, 2.4, BERRY, 0),
+        [circle(px, py, 2, WHITE, 1.5) for px, py in ((-14, -14), (0, -17), (14, -14))],
+        scale=size,
+        rotate=rotate,
+    )
 
 
 def pearls(data, count, radius=2.5, colour=WHITE):

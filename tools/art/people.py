@@ -16,7 +16,10 @@ DIRECTIONS = {"down": DOWN, "up": UP, "right": SIDE, "left": SIDE}
 
 def feet(view, stride):
     if view == SIDE:
-        return [at(side * (8 if stride else 4), 0, foot(), rotate=-side * 16 * abs(stride)) for side in (-(stride or 1), stride or 1)]
+        return [
+            at(side * (8 if stride else 4), 0, foot(), rotate=-side * 16 * abs(stride))
+            for side in (-(stride or 1), stride or 1)
+        ]
     return [at(side * 8, -4 if side == stride else 0, foot()) for side in (-1, 1)]
 
 
@@ -29,8 +32,13 @@ def figure(look, view=DOWN, mood="open", stride=0, arms=ARMS_AT_REST, laughing=F
     head_name, hair_name, outfit_name = look
     if view == SIDE:
         arms = (arms[0] + stride * 28,) * 2
-    body = [outfit(outfit_name, view, arms), head(head_name, view, not laughing), open_mouth() if laughing else None,
-            hair(hair_name, view), eyes(mood, view)]
+    body = [
+        outfit(outfit_name, view, arms),
+        head(head_name, view, not laughing),
+        open_mouth() if laughing else None,
+        hair(hair_name, view),
+        eyes(mood, view),
+    ]
     return [feet(view, stride), at(0, -1.5 if stride else 0, body, rotate=0 if view == SIDE else stride * 2.5)]
 
 
