@@ -100,7 +100,8 @@ def taper(x, y, base, top, height, colour, outline=4):
 # Solids. A pattern is a function of a solid's contour and colour.
 
 def _strip(edges, colour, opacity=1):
-    return path(trace([(a, y) for y, a, _ in edges] + [(b, y) for y, _, b in reversed(edges)]) + "z", colour, 0, opacity)
+    return path(trace([(a, y) for y, a, _ in edges] + [(b, y) for y, _, b in reversed(edges)]) + "z", colour, 0,
+                opacity)
 
 
 def _highlight(contour):
@@ -121,7 +122,8 @@ def solid(shape, *patterns, shine=True):
     """A shape with its patterns, a shade down its right side and a highlight at its upper left."""
     element = contours.parse(shape)[0]
     contour, colour = contours.points(element), element.get("fill")
-    side = [(y, right - min(22, (right - left) * 0.16), right) for y, left, right in contours.rows(contour)]
+    side = [(y, max(right - min(22, (right - left) * 0.16), contours.crossings(contour, y)[-2]), right)
+            for y, left, right in contours.rows(contour)]
     return [shape.replace(f'stroke="{INK}"', 'stroke="none"'), [pattern(contour, colour) for pattern in patterns],
             _strip(side, INK, 0.12), shine and _highlight(contour), shape.replace(f'fill="{colour}"', 'fill="none"')]
 
@@ -187,14 +189,16 @@ def bricks(contour, fill):
 
 
 def spots(colour, radius=5, gap=24):
-    return lambda contour, _: [dot(x, y + 3, radius, colour) for x, y in _scatter(contour, gap, gap * 3 // 2, radius + 6)]
+    return lambda contour, _: [dot(x, y + 3, radius, colour)
+                               for x, y in _scatter(contour, gap, gap * 3 // 2, radius + 6)]
 
 
 # Lights. Whatever goes through `lit` is drawn again, shining, in the building's night picture.
 
 def lit(glass, *front):
     """A pane or bulb, and everything that is seen in front of it."""
-    return "\n".join(['<g class="lit">', glass, at(0, 0, *front), "</g>"] if front else ['<g class="lit">', glass, "</g>"])
+    return "\n".join(['<g class="lit">', glass, at(0, 0, *front), "</g>"] if front else ['<g class="lit">', glass,
+                                                                                         "</g>"])
 
 
 def porthole(x, y, radius=15, frame=None, bars=True):
@@ -267,15 +271,16 @@ def gable(x, y, width, height, colour, trim, *patterns):
 def spire(x, y, width, height, colour, *patterns):
     """A roof like a tent's, with hollow sides."""
     half = width / 2
-    outline = f"M{-half} 0Q{-half * 0.3:.1f} {-height * 0.4:.1f} 0 {-height}Q{half * 0.3:.1f} {-height * 0.4:.1f} {half} 0z"
+    bend_x, bend_y = round(half * 0.3), round(-height * 0.4)
+    outline = f"M{-half} 0Q{-bend_x} {bend_y} 0 {-height}Q{bend_x} {bend_y} {half} 0z"
     return at(x, y, solid(path(outline, colour), *patterns, shine=False))
 
 
 def valance(x, y, width, count, *colours, drop=6):
     """A row of scallops hanging from y."""
     size = width / count
-    return [path(f"M{x - width / 2 + i * size:.1f} {y}v{drop}a{size / 2:.2f} {min(size / 2, 11):.2f} 0 0 0 {size:.2f} 0V{y}z",
-                 pick(colours, i), 3) for i in range(count)]
+    scallop = f"v{drop}a{size / 2:.2f} {min(size / 2, 11):.2f} 0 0 0 {size:.2f} 0V{y}z"
+    return [path(f"M{x - width / 2 + i * size:.1f} {y}{scallop}", pick(colours, i), 3) for i in range(count)]
 
 
 def awning(x, y, width, colour, count=7):
@@ -299,7 +304,8 @@ def chimney(x, y, height=54, colour=STONE):
 
 
 def bunting(x1, y1, x2, y2, count=6, sag=12):
-    knots = [(x1 + (x2 - x1) * t, y1 + (y2 - y1) * t + sag * 4 * t * (1 - t)) for t in (i / count for i in range(count + 1))]
+    knots = [(x1 + (x2 - x1) * t, y1 + (y2 - y1) * t + sag * 4 * t * (1 - t))
+             for t in (i / count for i in range(count + 1))]
     return [polygon([a, b, ((a[0] + b[0]) / 2, (a[1] + b[1]) / 2 + 16)], pick(CANDY, i), 2.5)
             for i, (a, b) in enumerate(zip(knots, knots[1:]))]
 
@@ -309,9 +315,9 @@ def wheel(radius, colour, spokes=8, hub=BUTTER):
             circle(0, 0, radius, None, 14), circle(0, 0, radius, None, 8, ink=colour), circle(0, 0, 9, hub, 3)]
 
 
-def dial(x, y, radius, rim=GOLD):
+def dial(x, y, radius, *hands):
     marks = [dot(*polar(radius * 0.8, a, x, y), radius / (13 if a % 90 == 0 else 24)) for a in range(0, 360, 30)]
-    return [circle(x, y, radius + 7, rim), lit(circle(x, y, radius, WHITE, 3), marks)]
+    return [circle(x, y, radius + 7, GOLD), lit(circle(x, y, radius, WHITE, 3), marks, hands)]
 
 
 def medallion(x, y, radius, *emblem, rim=WOOD):
@@ -341,7 +347,8 @@ def bush(x, y=0, bloom=ROSE):
 
 
 def leaf(x, y, rotate=0, scale=1, colour=LEAF):
-    return at(x, y, path("M0 0Q-17 -18 0 -38Q17 -18 0 0z", colour, 3 / scale), line("M0 -3v-22", shade(colour), 2.5 / scale),
+    return at(x, y, path("M0 0Q-17 -18 0 -38Q17 -18 0 0z", colour, 3 / scale),
+              line("M0 -3v-22", shade(colour), 2.5 / scale),
               rotate=rotate, scale=scale)
 
 
@@ -373,7 +380,8 @@ def wig_stand(x, y, colour, style="curls", scale=1):
     hair = dict(curls=puffs([(*polar(12, a, 0, -28), 7) for a in range(-210, 31, 40)], colour, 2),
                 buns=[both(circle(13, -39, 6, colour, 2)), circle(0, -29, 14, colour, 2)],
                 bob=arch(0, -14, 29, 30, colour, 2))[style]
-    return at(x, y, block(0, 0, 5, 16, WOOD, 1, 2), hair, ellipse(0, -23, 8.5, 10, CREAM, 2), dome(0, -28, 10, 8, colour, 0),
+    return at(x, y, block(0, 0, 5, 16, WOOD, 1, 2), hair, ellipse(0, -23, 8.5, 10, CREAM, 2),
+              dome(0, -28, 10, 8, colour, 0),
               scale=scale)
 
 
@@ -393,7 +401,8 @@ def sack(x, y, *contents):
 
 
 def jar(x, y, colour, lid=WHITE):
-    return at(x, y, block(0, 0, 24, 27, colour, 7, 3), block(0, -24, 24, 8, lid, 3, 3), block(0, -7, 12, 10, CREAM, 2, 0))
+    return at(x, y, block(0, 0, 24, 27, colour, 7, 3), block(0, -24, 24, 8, lid, 3, 3),
+              block(0, -7, 12, 10, CREAM, 2, 0))
 
 
 def parcel(x, y, width, height, colour, ribbon):
@@ -424,7 +433,8 @@ def note(colour):
 
 
 def coin(x, y, radius):
-    return [circle(x, y, radius, BUTTER, 3), circle(x, y, radius * 0.68, None, 2.5, ink=GOLD), star(x, y, radius * 0.42, GOLD, 0)]
+    return [circle(x, y, radius, BUTTER, 3), circle(x, y, radius * 0.68, None, 2.5, ink=GOLD),
+            star(x, y, radius * 0.42, GOLD, 0)]
 
 
 # Moving parts that several buildings have

@@ -4,16 +4,22 @@ Each building gives <slug> (the whole still picture), <slug>-body, <slug>-glow (
 night), <slug>-prop and one sprite for each moving part.
 """
 
-import importlib
 import json
 import sys
 from pathlib import Path
 from xml.etree import ElementTree
 
+import buildings_fairground
+import buildings_green
+import buildings_hilltop
+import buildings_lakeside
+import buildings_orchard
+import buildings_station_quarter
 import contours
 from pen import at, circle, ground_shadow, num, save
 
-DISTRICTS = ("green", "orchard")
+DISTRICTS = (buildings_green, buildings_orchard, buildings_lakeside, buildings_station_quarter, buildings_fairground,
+             buildings_hilltop)
 UNITS = 100
 KEEPER_FROM_DOOR = 62
 LAMPLIGHT = "#ffe58a"
@@ -41,8 +47,11 @@ def glow(body):
         place = (f"{transform} translate({num((left + right) / 2)} {num((top + bottom) / 2)}) "
                  f"scale({num(width / 100)} {num(height / 100)})")
         halos += [f'<g transform="{place.strip()}">', circle(0, 0, 50, "url(#halo)", 0), "</g>"]
-        group[0].set("fill", LAMPLIGHT)
-        group.attrib = dict(transform=transform) if transform else {}
+        for light in [inner for inner in group.iter("g") if inner.get("class") == "lit"]:
+            light[0].set("fill", LAMPLIGHT)
+            light.attrib = {}
+        if transform:
+            group.set("transform", transform)
         lights.append(ElementTree.tostring(group, "unicode").strip())
     return [HALO, halos, lights]
 
@@ -56,7 +65,8 @@ def at_rest(building, behind):
 def describe(slug, part):
     is_length = part.motion in ("bob", "slide", "puff")
     layout = dict(name=part.name, sprite=f"Art/Buildings/{slug}-{part.name}",
-                  position=[round(part.x / UNITS, 3), round(-part.y / UNITS, 3)], layer="behind" if part.behind else "front",
+                  position=[round(part.x / UNITS, 3), round(-part.y / UNITS, 3)],
+                  layer="behind" if part.behind else "front",
                   motion=part.motion, amount=part.amount / UNITS if is_length else part.amount, period=part.period,
                   phase=part.phase)
     return layout | (dict(parent=part.parent) if part.parent else {})
@@ -78,7 +88,7 @@ def draw(building):
 
 
 def main():
-    buildings = [make() for district in DISTRICTS for make in importlib.import_module(f"buildings_{district}").BUILDINGS]
+    buildings = [make() for district in DISTRICTS for make in district.BUILDINGS]
     layouts = {building.slug: draw(building) for building in buildings}
     if len(sys.argv) > 1:
         Path(sys.argv[1]).write_text(json.dumps(layouts, indent=1) + "\n")

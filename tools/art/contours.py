@@ -118,13 +118,18 @@ def box(*parts):
     return math.floor(left), math.floor(top), math.ceil(right) - math.floor(left), math.ceil(bottom) - math.floor(top)
 
 
-def span(contour, y):
-    """The leftmost and rightmost x of the contour at height y, which is held inside it."""
+def crossings(contour, y):
+    """From left to right, each x at which the contour crosses height y, which is held inside it."""
     _, top, _, bottom = extent(contour)
     y = min(max(y, top + 0.01), bottom - 0.01)
     edges = zip(contour, contour[1:] + contour[:1])
-    xs = [ax + (bx - ax) * (y - ay) / (by - ay) for (ax, ay), (bx, by) in edges if (ay <= y) != (by <= y)]
-    return min(xs), max(xs)
+    return sorted(ax + (bx - ax) * (y - ay) / (by - ay) for (ax, ay), (bx, by) in edges if (ay <= y) != (by <= y))
+
+
+def span(contour, y):
+    """The leftmost and rightmost x of the contour at height y."""
+    xs = crossings(contour, y)
+    return xs[0], xs[-1]
 
 
 def rows(contour, top=-math.inf, bottom=math.inf):
