@@ -1,0 +1,103 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/Affine.h"
+#include "engine/render/Texture.h"
+
+class Material;
+class Sprite;
+
+// How quads are coloured.
+struct Paint {
+    // Multiplies the picture. Straight, not premultiplied.
+    Color color;
+    // From 0 (as it is) to 1 (without colour).
+    float grey = 0;
+    const Material* material = nullptr;
+};
+
+// How a sprite fills a rectangle of another size than its own.
+enum class SpriteFit { Stretch, Sliced, Tiled };
+constexpr std::string_view EnumNames(SpriteFit) {
+    return "Stretch Sliced Tiled";
+}
+
+struct SpriteLayout {
+    SpriteFit fit = SpriteFit::Stretch;
+    // The length of one of the sprite's units in the rectangle's, for borders and tiles.
+    float unit = 1;
+    // Shifts the tiles: the share of a tile that lies beyond the rectangle's bottom left corner.
+    Vec2 tileOffset;
+};
+
+// Quads in drawing order, gathered into as few draw calls as their textures and shaders allow. Positions end up as
+// pixels from the target's bottom left.
+class DrawList {
+public:
+    // Holds for the quads added while it is set. Whoever changes it puts it back.
+    struct State {
+        // Applied after each quad's own transform. The canvas leaves it alone; a camera sets it.
+        Affine view;
+        // In pixels. Clipping costs no draw call.
+        Rect clip;
+        // Multiplies whatever is lit.
+        Color light;
+    };
+    struct Corner {
+        Vec2 position;
+        // The place in the picture, from (0, 0) at its bottom left to (1, 1). A shader sees this as `local`.
+        Vec2 at;
+    };
+
+    // Empties the list for a target of that size.
+    void Begin(Vec2 targetSize);
+
+    // `rect` is in the space that `transform` starts from, such as an object's LocalRect with its WorldMatrix.
+    void AddSprite(const Sprite& sprite, const Affine& transform, const Rect& rect, const Paint& paint,
+                   const SpriteLayout& layout = {});
+    // A glyph, a texture, or Atlas::White.
+    void AddRect(const TextureRegion& region, const Affine& transform, const Rect& rect, const Paint& paint);
+    // Any convex part of a picture. Repeat a corner for a triangle.
+    void AddQuad(const TextureRegion& region, const Affine& transform, const std::array<Corner, 4>& corners,
+                 const Paint& paint);
+
+    // The sprite's pixels for AddRect and AddQuad, sharp when the whole of it is shown `size` large under `transform`.
+    TextureRegion RegionOf(const Sprite& sprite, const Affine& transform, Vec2 size) const;
+    // The most pixels that one unit covers under a transform.
+    float PixelsPerUnit(const Affine& transform) const;
+
+    State state;
+
+    // ---- For the Gpu
+
+    struct Vertex {
+        Vec2 position, texel, local;
+        std::array<std::uint8_t, 4> color;  // Premultiplied.
+        float grey;
+    };
+    struct Batch {
+        const Texture* texture;
+        const Material* material;  // Null unless it has a shader.
+        std::size_t firstVertex;
+    };
+    Vec2 TargetSize() const { return targetSize; }
+    // Four for each quad.
+    const std::vector<Vertex>& Vertices() const { return vertices; }
+    const std::vector<Batch>& Batches() const { return batches; }
+
+private:
+    struct Brush;
+    struct Span;
+
+    Brush MakeBrush(const TextureRegion& region, const Paint& paint) const;
+    void AddCell(const Brush& brush, const Affine& toPixels, const Span& across, const Span& up);
+    void Push(const Brush& brush, const std::array<Vertex, 4>& quad);
+    void PushClipped(const std::array<Vertex, 4>& quad);
+
+    Vec2 targetSize;
+    std::vector<Vertex> vertices;
+    std::vector<Batch> batches;
+};
