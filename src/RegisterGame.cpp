@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "GameBuilder/RegisterGameBuilder.h"
+#include "core/RegisterCore.h"
 #include "engine/Engine.h"
 #include "engine/assets/TypeRegistry.h"
 
@@ -12,5 +13,6 @@ void RegisterGame() {
 
     TypeRegistry& types = TypeRegistry::Get();
     Engine::RegisterTypes(types);
+    RegisterCoreTypes(types);
     RegisterGameBuilderTypes(types);
 }
