@@ -16,8 +16,8 @@ protected:
     EngineTest();
     ~EngineTest() override;
 
-    // Adds a content file for this test alone: AddContent("Templates/Lamp.json", "{...}"). It reopens the content, so
-    // call it before using any asset.
+    // Adds a content file for this test alone: AddContent("Templates/Lamp.json", "{...}"). It replaces a shipped file
+    // of that path, unless that has been loaded already.
     void AddContent(std::string_view file, std::string_view text);
     // Instantiates a template written in the test.
     Object& Spawn(std::string_view json, Object* parent = nullptr);

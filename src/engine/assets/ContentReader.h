@@ -31,23 +31,20 @@ public:
     // An error unless the value is of that kind; says whether it is.
     bool Expect(const Data& data, Data::Kind kind) const;
 
-    // Lets required fields be missing: whoever extends or nests the template gives them.
-    void AllowMissingFields() { allowsMissing = true; }
-
 private:
     void Read(void* value, const ValueType& type, const Data& data);
     void ReadAt(std::string_view step, void* value, const ValueType& type, const Data& data);
+    void ReadList(void* value, const ValueType& type, const Data& data);
     void ReadNumbers(float* numbers, std::size_t least, std::size_t most, const Data& data);
     void ReadColor(Color& color, const Data& data);
     void ReadEnum(void* value, const ValueType& type, const Data& data);
     void ReadAsset(void* value, const ValueType& type, const Data& data);
     void ReadHandle(HandleBase& handle, const ValueType& type, const Data& data);
     void ReadBinding(EventBase& event, const Data& data);
+    Tracked* FindReceiver(std::string_view objectName, std::string_view className, const Data& data);
     Object* FindObject(std::string_view name, const Data& data);
 
     Asset& asset;
     std::string place;
-    std::size_t prefixLength;
     Object* scope;
-    bool allowsMissing = false;
 };

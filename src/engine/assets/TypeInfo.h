@@ -79,9 +79,12 @@ struct TypeInfo {
     std::string name;
     std::vector<FieldInfo> fields;
     std::vector<Method> methods;
+    std::vector<const TypeInfo*> bases;
 
     explicit TypeInfo(const std::type_info& type);
 
+    // Whether this is the class of that name or extends it.
+    bool IsA(std::string_view className) const;
     const FieldInfo* FindField(std::string_view fieldName) const;
     const Method* FindMethod(std::string_view methodName) const;
     // Copies every described field between two instances.

@@ -72,7 +72,7 @@ private:
     bool created = false;
     bool running = false;
     bool started = false;
-    bool doomed = false;
+    bool retired = false;
     std::uint8_t idlePhases = 0;
     std::array<int, 3> phaseSlots{-1, -1, -1};
 };

@@ -192,7 +192,7 @@ private:
     std::vector<Object*>& Siblings() const;
     void Link(Object* newParent);
     void Unlink();
-    Object& CopyTree(Object* copyParent, Remap& remap) const;
+    Object& CopyTree(Remap& remap) const;
     void CopyFields(const Remap& remap) const;
 
     Vec2 AnchorPoint() const;

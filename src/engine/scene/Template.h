@@ -21,5 +21,4 @@ private:
     friend class TemplateBuilder;
 
     Object* root = nullptr;
-    bool isAbstract = false;
 };

@@ -1,0 +1,59 @@
+#include "engine/Engine.h"
+
+#include "engine/assets/TypeRegistry.h"
+#include "engine/base/Time.h"
+#include "engine/scene/Layers.h"
+#include "engine/scene/Lifecycle.h"
+#include "engine/scene/RoutineState.h"
+#include "engine/scene/Scenes.h"
+
+namespace {
+
+// Game time that has passed but is not yet a whole physics step.
+float physicsBacklog = 0;
+
+void RunPhysicsSteps() {
+    for (physicsBacklog += Time::Delta(); physicsBacklog >= Time::physicsStep; physicsBacklog -= Time::physicsStep) {
+        Lifecycle::Run(Lifecycle::Phase::PhysicsUpdate);
+        RoutineState::ResumeDue(Wait::Phase::PhysicsStep);
+    }
+}
+
+}  // namespace
+
+void Engine::RegisterTypes(TypeRegistry& types) {
+    types.Add<LayerSettings>();
+}
+
+void Engine::Simulate(float realSeconds) {
+    Time::Advance(realSeconds);
+    Lifecycle::StartNewcomers();
+    RunPhysicsSteps();
+    Lifecycle::Run(Lifecycle::Phase::Update);
+    RoutineState::ResumeDue(Wait::Phase::Frame);
+    // Whatever appeared during this frame starts before it is first drawn.
+    Lifecycle::StartNewcomers();
+    Lifecycle::Run(Lifecycle::Phase::LateUpdate);
+}
+
+void Engine::FinishFrame() {
+    RoutineState::ResumeDue(Wait::Phase::EndOfFrame);
+    Lifecycle::DestroyDoomed();
+    Scenes::ChangeIfDue();
+}
+
+void Engine::SetPaused(bool paused) {
+    Lifecycle::Pause(paused);
+}
+
+void Engine::Quit() {
+    Lifecycle::Quit();
+    Reset();
+}
+
+void Engine::Reset() {
+    Lifecycle::DestroyScene(true);
+    Scenes::Reset();
+    Time::Reset();
+    physicsBacklog = 0;
+}
