@@ -275,7 +275,8 @@ void AssetStore::Report(const Asset* asset, std::string_view origin, std::string
         const std::string_view path = asset->Path();
         const std::string_view file = FilePart(path);
         if (const auto found = files.find(file); found != files.end()) own = found->second.shown;
-        if (file != path) fullPlace = fmt::format("{}{}{}", path.substr(file.size() + 1), place.empty() ? "" : ".", place);
+        if (file != path)
+            fullPlace = fmt::format("{}{}{}", path.substr(file.size() + 1), place.empty() ? "" : ".", place);
     }
     if (origin.empty()) origin = own.empty() ? "content" : own;
 

@@ -105,7 +105,8 @@ void ContentReader::Read(void* value, const ValueType& type, const Data& data) {
         case Kind::List: return ReadList(value, type, data);
         case Kind::Map:
             if (!Expect(data, Data::Kind::Record)) return;
-            for (const Data& member : data.items) ReadAt(member.key, type.atKey(value, member.key), *type.element, member);
+            for (const Data& member : data.items)
+                ReadAt(member.key, type.atKey(value, member.key), *type.element, member);
             return;
         case Kind::Optional:
             type.resize(value, data.Is(Data::Kind::Null) ? 0 : 1);
@@ -234,7 +235,8 @@ Object* ContentReader::FindObject(std::string_view name, const Data& data) {
     }
     const std::vector<Object*> found = FindNearestNamed(*scope, name);
     if (found.size() == 1) return found.front();
-    Error(data, found.empty() ? fmt::format("no object \"{}\"", name)
-                              : fmt::format("\"{}\" could be \"{}\" or \"{}\"", name, found[0]->Path(), found[1]->Path()));
+    Error(data, found.empty()
+                    ? fmt::format("no object \"{}\"", name)
+                    : fmt::format("\"{}\" could be \"{}\" or \"{}\"", name, found[0]->Path(), found[1]->Path()));
     return nullptr;
 }

@@ -54,7 +54,8 @@ void ValueType::Copy(void* to, const void* from, const Remap& remap) const {
         case Kind::List:
         case Kind::Optional:
             resize(to, size(from));
-            for (std::size_t i = 0; i < size(from); ++i) element->Copy(at(to, i), at(const_cast<void*>(from), i), remap);
+            for (std::size_t i = 0; i < size(from); ++i)
+                element->Copy(at(to, i), at(const_cast<void*>(from), i), remap);
             return;
         case Kind::Map:
         case Kind::Custom: return assign(to, from);

@@ -34,12 +34,22 @@ Vec2 RandomStream::InsideUnitCircle() {
     }
 }
 
-void Random::Seed(std::uint64_t seed) { shared = RandomStream(seed); }
+void Random::Seed(std::uint64_t seed) {
+    shared = RandomStream(seed);
+}
 
-int Random::Range(int min, int max) { return shared.Range(min, max); }
+int Random::Range(int min, int max) {
+    return shared.Range(min, max);
+}
 
-float Random::Range(float min, float max) { return shared.Range(min, max); }
+float Random::Range(float min, float max) {
+    return shared.Range(min, max);
+}
 
-float Random::Value() { return shared.Range(0.0f, 1.0f); }
+float Random::Value() {
+    return shared.Range(0.0f, 1.0f);
+}
 
-Vec2 Random::InsideUnitCircle() { return shared.InsideUnitCircle(); }
+Vec2 Random::InsideUnitCircle() {
+    return shared.InsideUnitCircle();
+}

@@ -15,19 +15,33 @@ struct {
 
 }  // namespace
 
-float Time::Delta() { return state.delta; }
+float Time::Delta() {
+    return state.delta;
+}
 
-float Time::UnscaledDelta() { return state.unscaledDelta; }
+float Time::UnscaledDelta() {
+    return state.unscaledDelta;
+}
 
-double Time::Elapsed() { return state.elapsed; }
+double Time::Elapsed() {
+    return state.elapsed;
+}
 
-double Time::UnscaledElapsed() { return state.unscaledElapsed; }
+double Time::UnscaledElapsed() {
+    return state.unscaledElapsed;
+}
 
-std::uint64_t Time::Frame() { return state.frame; }
+std::uint64_t Time::Frame() {
+    return state.frame;
+}
 
-float Time::Scale() { return state.scale; }
+float Time::Scale() {
+    return state.scale;
+}
 
-void Time::SetScale(float scale) { state.scale = std::max(scale, 0.0f); }
+void Time::SetScale(float scale) {
+    state.scale = std::max(scale, 0.0f);
+}
 
 void Time::Advance(float realSeconds) {
     state.unscaledDelta = std::clamp(realSeconds, 0.0f, maxDelta);
@@ -37,4 +51,6 @@ void Time::Advance(float realSeconds) {
     ++state.frame;
 }
 
-void Time::Reset() { state = {}; }
+void Time::Reset() {
+    state = {};
+}

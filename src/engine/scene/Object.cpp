@@ -24,7 +24,8 @@ glm::mat3 RotationMatrix(Vec3 degrees) {
 }
 
 Vec3 DivideOr(Vec3 value, Vec3 divisor, Vec3 fallback) {
-    for (int axis = 0; axis < 3; ++axis) value[axis] = divisor[axis] == 0 ? fallback[axis] : value[axis] / divisor[axis];
+    for (int axis = 0; axis < 3; ++axis)
+        value[axis] = divisor[axis] == 0 ? fallback[axis] : value[axis] / divisor[axis];
     return value;
 }
 
@@ -219,7 +220,8 @@ Rect Object::WorldBounds(const Rect& local) const {
 
 Vec2 Object::AnchorPoint() const {
     if (!parent) return {};
-    return (anchoring.min + (anchoring.max - anchoring.min) * anchoring.pivot - parent->anchoring.pivot) * parent->Size();
+    return (anchoring.min + (anchoring.max - anchoring.min) * anchoring.pivot - parent->anchoring.pivot) *
+           parent->Size();
 }
 
 void Object::Invalidate() {

@@ -74,7 +74,8 @@ void RoutineState::Step() {
         if (!innermost.done()) continue;
 
         const Routine::promise_type& ended = innermost.promise();
-        if (ended.error) Guard([&] { std::rethrow_exception(ended.error); }, [&] { return Lifecycle::Describe(*owner); });
+        if (ended.error)
+            Guard([&] { std::rethrow_exception(ended.error); }, [&] { return Lifecycle::Describe(*owner); });
         if (ended.error || !ended.caller) {
             over = true;
             break;

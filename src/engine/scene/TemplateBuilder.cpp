@@ -78,7 +78,8 @@ const TemplateBuilder::Node* TemplateBuilder::ExpandFile(const Data& reference) 
 
 void TemplateBuilder::Apply(Node& node, const Data& changes) {
     for (const Data& member : changes.items) {
-        if (member.key == "name" || member.key == "extends" || member.key == "abstract" || member.key == "before") continue;
+        if (member.key == "name" || member.key == "extends" || member.key == "abstract" || member.key == "before")
+            continue;
         if (member.key == "children") {
             if (!member.Is(Data::Kind::List)) Error(member, node.name, "\"children\" must be a list");
             for (const Data& child : member.items) ApplyChild(node, child);
@@ -106,8 +107,8 @@ void TemplateBuilder::ApplyChild(Node& parent, const Data& child) {
         return Error(child, parent.name, fmt::format("no inherited object \"{}\"", added.name));
     }
     std::vector<Node>& siblings = parent.children;
-    const auto replaced =
-        std::ranges::find_if(siblings, [&](const Node& each) { return name && each.inherited && each.name == added.name; });
+    const auto replaced = std::ranges::find_if(
+        siblings, [&](const Node& each) { return name && each.inherited && each.name == added.name; });
     if (replaced != siblings.end()) {
         *replaced = std::move(added);
         return;
@@ -135,7 +136,8 @@ TemplateBuilder::Node* TemplateBuilder::FindInherited(Node& parent, const Data& 
                 if (!child.inherited) continue;
                 below.push_back({&child, visit.path + "/" + child.name});
                 if (!below.back().path.ends_with(ending)) continue;
-                if (found) Error(name, parent.name, fmt::format("several inherited objects are called \"{}\"", name.text));
+                if (found)
+                    Error(name, parent.name, fmt::format("several inherited objects are called \"{}\"", name.text));
                 found = &child;
             }
         }
