@@ -1,0 +1,6 @@
+#pragma once
+
+class ContentCheck;
+
+// Reports circles among stats and products, among requirements, and of boxes.
+void CheckForCycles(ContentCheck& check);

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/assets/Asset.h"
+
+template <class T>
+class Schema;
+
+// Says where the database lies.
+class GameBuilderEditorData final : public Asset {
+public:
+    static constexpr std::string_view assetPath = "EditorData/GameBuilderEditorData";
+
+    static void Describe(Schema<GameBuilderEditorData>& schema);
+
+    std::string DatabasePath = "Database/";
+};

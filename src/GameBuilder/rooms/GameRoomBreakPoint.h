@@ -1,0 +1,11 @@
+#pragma once
+
+#include "GameBuilder/database/GameBuilderDatabaseEntry.h"
+
+// A place to rest in a room.
+class GameRoomBreakPoint final : public GameBuilderDatabaseEntry {
+public:
+    static void Describe(Schema<GameRoomBreakPoint>& schema);
+
+    int BreakTime = 120;  // Seconds.
+};
