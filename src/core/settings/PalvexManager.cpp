@@ -1,0 +1,32 @@
+#include "core/settings/PalvexManager.h"
+
+#include "core/util/SystemUtil.h"
+#include "engine/assets/Schema.h"
+#include "engine/platform/Application.h"
+
+namespace {
+
+constexpr int targetFrameRate = 60;
+
+}  // namespace
+
+void PalvexManager::Describe(Schema<PalvexManager>& schema) {
+    schema.Required("gameSettings", &PalvexManager::gameSettings);
+}
+
+void PalvexManager::OnCreate() {
+    Singleton::OnCreate();
+    Application::SetFrameRate(targetFrameRate);
+}
+
+void PalvexManager::OpenStore() const {
+    SystemUtil::OpenURL("market://details?id=" + gameSettings->androidStoreId);
+}
+
+void PalvexManager::OpenTerms() const {
+    SystemUtil::OpenURL(gameSettings->termsURL);
+}
+
+void PalvexManager::OpenPrivacy() const {
+    SystemUtil::OpenURL(gameSettings->privacyURL);
+}
