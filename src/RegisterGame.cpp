@@ -6,6 +6,7 @@
 #include "core/RegisterCore.h"
 #include "engine/Engine.h"
 #include "engine/assets/TypeRegistry.h"
+#include "world/RegisterWorld.h"
 
 void RegisterGame() {
     static bool done = false;
@@ -15,4 +16,5 @@ void RegisterGame() {
     Engine::RegisterTypes(types);
     RegisterCoreTypes(types);
     RegisterGameBuilderTypes(types);
+    RegisterWorldTypes(types);
 }

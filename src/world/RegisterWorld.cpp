@@ -1,0 +1,9 @@
+#include "world/RegisterWorld.h"
+
+#include "engine/assets/TypeRegistry.h"
+#include "world/camera/CameraStretch.h"
+#include "world/camera/GameBuilderCameraSettings.h"
+
+void RegisterWorldTypes(TypeRegistry& types) {
+    types.Add<CameraStretch, GameBuilderCameraSettings>();
+}
