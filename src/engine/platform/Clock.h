@@ -12,25 +12,30 @@ namespace Clock {
 // Microseconds since 1970-01-01 00:00:00 UTC.
 using Microseconds = std::int64_t;
 inline constexpr Microseconds second = 1'000'000;
+// Where scripts and tests begin: 2026-03-01T12:00:00Z.
+inline constexpr Microseconds simulatedStart = 1'772'366'400 * second;
 
+// The time at which this frame began.
 Microseconds Now();
 // Reads "2026-03-01T12:00:00Z".
 std::optional<Microseconds> Parse(std::string_view text);
 
-// For scripts and tests: from now on the clock stands at that time, and only Advance moves it.
-void Simulate(Microseconds now);
+// For scripts and tests, in which nothing else moves the clock.
+void Simulate(Microseconds now = simulatedStart);
 void Advance(double seconds);
 
 // What the machine says of the time.
 struct Reading {
     std::string bootId;  // Empty if it cannot tell one boot from another.
     Microseconds sinceBoot = 0;
+    Microseconds asleep = 0;  // The part of that in which the machine slept.
     Microseconds system = 0;
 };
-using Machine = Reading (*)();
 
 Reading ReadMachine();
-// For the engine, once the store is open: follows the machine from the stored anchor, or from a new one.
-void Anchor(Machine machine = ReadMachine);
+// For the window, once the store is open: takes the stored anchor if it is of this boot, or else stores a new one.
+void Anchor(const Reading& reading);
+// For the window, between frames: moves the clock on.
+void Follow(const Reading& reading);
 
 }  // namespace Clock

@@ -26,8 +26,8 @@ void SetString(std::string_view key, std::string value);
 void Delete(std::string_view key);
 void DeleteAll();
 
-// Says that the saved game has been read and is sound. A copy of the store is taken after this frame, then every ten
-// minutes and at an orderly quit; until then the copy of an earlier run is left alone.
+// Says that the saved game has been read and is sound. A copy of the store is taken with the next write, then every
+// ten minutes and at an orderly quit; until then the copy of an earlier run is left alone.
 void KeepGoodCopy();
 // A text as the last good copy has it. It reads the disk, so it is for the launch.
 std::optional<std::string> GetStringFromGoodCopy(std::string_view key);

@@ -1,0 +1,50 @@
+#include "engine/audio/Audio.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/Mixer.h"
+#include "engine/base/LiveList.h"
+
+namespace Audio {
+namespace {
+
+LiveList<AudioSource> sources;
+bool isPaused = false;
+bool isSuspended = false;
+
+void Hold(bool paused, bool suspended) {
+    isPaused = paused;
+    isSuspended = suspended;
+    Mixer::SetAllPaused(paused || suspended);
+}
+
+}  // namespace
+
+void SetPaused(bool paused) {
+    Hold(paused, isSuspended);
+}
+
+bool IsPaused() {
+    return isPaused;
+}
+
+void Add(AudioSource& source) {
+    sources.Add(&source);
+}
+
+void Remove(AudioSource& source) {
+    sources.Remove(&source);
+}
+
+void SetSuspended(bool suspended) {
+    Hold(isPaused, suspended);
+}
+
+void Update(float realSeconds) {
+    if (!isPaused) sources.ForEach([&](AudioSource& source) { source.Advance(realSeconds); });
+}
+
+void Reset() {
+    Hold(false, false);
+}
+
+}  // namespace Audio
