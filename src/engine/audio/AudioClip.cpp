@@ -1,9 +1,9 @@
 #include "engine/audio/AudioClip.h"
 
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
-
-#include "engine/base/Files.h"
 
 namespace {
 
@@ -35,8 +35,10 @@ float LengthOf(std::string_view bytes) {
 }  // namespace
 
 std::unique_ptr<Asset> AudioClip::Load(const std::string& file) {
+    std::ostringstream bytes;
+    bytes << std::ifstream(file, std::ios::binary).rdbuf();
     auto clip = std::make_unique<AudioClip>();
-    clip->encoded = std::make_shared<const std::string>(ReadFile(file));
+    clip->encoded = std::make_shared<const std::string>(std::move(bytes).str());
     clip->length = LengthOf(*clip->encoded);
     return clip;
 }

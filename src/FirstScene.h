@@ -1,0 +1,4 @@
+#pragma once
+
+// Where the game begins.
+inline constexpr const char* firstScene = "LogoScene";
