@@ -53,7 +53,7 @@ Driver::Driver(const DriverOptions& options) : errors(std::make_unique<ErrorTrap
     Desktop::Simulate({.picturesFolder = launch.settings.dataFolder + "/Pictures", .language = options.language});
 
     RegisterGame();
-    Session::LoadContent(launch.contentFolder);
+    Session::LoadContent(launch.contentFolder, options.extraContent);
     session = std::make_unique<Session>(launch.settings);
     if (!options.saveFile.empty()) StoreSavedGame(options.saveFile);
     Random::Seed(options.seed);
@@ -158,7 +158,7 @@ void Driver::ExpectNo(std::string_view name) const {
 }
 
 void Driver::Shot(const std::string& file) {
-    Rendering::Screenshot().SavePng(file);
+    if (!Rendering::Screenshot().SavePng(file)) Fail("cannot write {}", file);
     FailOnErrors();
 }
 

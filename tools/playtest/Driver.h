@@ -20,6 +20,7 @@ struct DriverOptions {
     std::string saveFile;  // A saved game in its cloud form, put into the store first.
     std::string scene = firstScene;
     std::string language = "en";
+    std::string extraContent;  // A folder laid over the content, for a test's own files.
 };
 
 // The real game on a simulated clock and desktop, played from outside. The same options and calls give the same run.

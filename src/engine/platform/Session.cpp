@@ -14,12 +14,12 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 
-void Session::LoadContent(const std::string& folder) {
+void Session::LoadContent(const std::string& folder, const std::string& overlay) {
     const std::string content = folder.empty() ? Folders::ShippedContent() : folder;
     if (!std::filesystem::is_directory(content)) {
         throw std::runtime_error(fmt::format("There is no content folder {}.", content));
     }
-    Assets::Open({content});
+    Assets::Open(overlay.empty() ? std::vector{content} : std::vector{content, overlay});
     const std::vector<std::string> errors = Assets::LoadAll();
     if (!errors.empty()) throw std::runtime_error(fmt::format("The content has errors:\n{}", fmt::join(errors, "\n")));
 }

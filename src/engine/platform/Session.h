@@ -10,7 +10,7 @@
 class Session {
 public:
     // Reads and checks all content (empty: the shipped folder). Throws with every error, one to a line.
-    static void LoadContent(const std::string& folder);
+    static void LoadContent(const std::string& folder, const std::string& overlay = {});
 
     // Opens the store; throws if that is refused.
     explicit Session(Application::Settings settings);

@@ -1,0 +1,49 @@
+#include "support/GameTest.h"
+
+#include <fmt/core.h>
+
+#include <sstream>
+
+#include "playtest/Script.h"
+
+GameTest::GameTest() {
+    options.launch.settings.dataFolder = data.Path();
+    options.launch.contentFolder = ProjectPath("content");
+    options.extraContent = content.Path();
+}
+
+void GameTest::TearDown() {
+    Shutdown();
+}
+
+void GameTest::AddContent(std::string_view file, std::string_view text) {
+    content.Write(file, text);
+}
+
+void GameTest::Launch(std::string_view save) {
+    Shutdown();
+    DriverOptions launch = options;
+    if (!save.empty()) launch.saveFile = ProjectPath(fmt::format("tests/saves/{}.json", save));
+    driver.emplace(launch);
+}
+
+void GameTest::Restart(double secondsAway) {
+    Shutdown();
+    options.now += static_cast<Clock::Microseconds>(secondsAway * Clock::second);
+    options.saveFile.clear();
+    Launch();
+}
+
+void GameTest::Shutdown() {
+    if (!driver) return;
+    EXPECT_NO_THROW(driver->Quit());
+    driver.reset();
+    options.now = Clock::Now();
+}
+
+std::string GameTest::Play(std::string_view script) {
+    std::istringstream lines{std::string(script)};
+    std::ostringstream output;
+    RunScript(Game(), lines, output);
+    return std::move(output).str();
+}
