@@ -5,6 +5,11 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Random.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Desktop.h"
+#include "engine/platform/Prefs.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/Template.h"
 
 EngineTest::EngineTest() {
@@ -13,11 +18,16 @@ EngineTest::EngineTest() {
     });
     RegisterGame();
     Random::Seed(1);
+    Clock::Simulate();
+    Screen::Resize(Screen::defaultWidth, Screen::defaultHeight);
+    Application::Configure({.dataFolder = data.Path()});
+    Desktop::Simulate({.picturesFolder = data.Path() + "/Pictures"});
     Assets::Open({ProjectPath("content")});
 }
 
 EngineTest::~EngineTest() {
     Engine::Reset();
+    Prefs::Close();
     Assets::Close();
     Log::Redirect(earlierSink);
     EXPECT_THAT(errors, testing::IsEmpty()) << "errors were logged";
@@ -38,6 +48,7 @@ Object& EngineTest::Spawn(std::string_view json, Object* parent) {
 
 void EngineTest::Frames(int count) {
     for (int i = 0; i < count; ++i) {
+        Clock::Advance(1.0 / 60);
         Engine::Simulate(1.0f / 60);
         Engine::FinishFrame();
     }

@@ -22,7 +22,7 @@ protected:
     // Instantiates a template written in the test.
     Object& Spawn(std::string_view json, Object* parent = nullptr);
 
-    // Runs frames of 1/60 s.
+    // Runs frames of 1/60 s, which move the simulated clock too.
     void Frames(int count = 1);
     void Wait(float seconds);
 
@@ -30,7 +30,7 @@ protected:
     std::vector<std::string> TakeErrors();
 
 private:
-    TempFolder content;
+    TempFolder content, data;
     std::vector<std::string> errors;
     Log::Sink earlierSink;
     int spawned = 0;

@@ -72,9 +72,7 @@ int Driver::FramesIn(float seconds) {
 }
 
 void Driver::Frame(void (*draw)()) {
-    // Rounded up, so that sixty frames are never short of a second.
-    constexpr Clock::Microseconds frameLength = Clock::second / 60 + 1;
-    Clock::Simulate(Clock::Now() + frameLength);
+    Clock::Advance(frameSeconds);
     session->Frame(frameSeconds, draw);
     FailOnErrors();
 }
