@@ -1,7 +1,9 @@
 #include "engine/Engine.h"
 
 #include "engine/assets/TypeRegistry.h"
+#include "engine/audio/Audio.h"
 #include "engine/base/Time.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/RoutineState.h"
@@ -23,10 +25,13 @@ void RunPhysicsSteps() {
 
 void Engine::RegisterTypes(TypeRegistry& types) {
     types.Add<LayerSettings>();
+    RegisterAudioTypes(types);
 }
 
 void Engine::Simulate(float realSeconds) {
     Time::Advance(realSeconds);
+    Audio::Update(realSeconds);
+    Input::BeginFrame();
     Lifecycle::StartNewcomers();
     RunPhysicsSteps();
     Lifecycle::Run(Lifecycle::Phase::Update);
@@ -54,6 +59,8 @@ void Engine::Quit() {
 void Engine::Reset() {
     Lifecycle::DestroyScene(true);
     Scenes::Reset();
+    Audio::Reset();
+    Input::Reset();
     Time::Reset();
     physicsBacklog = 0;
 }
