@@ -37,7 +37,8 @@ std::string Entry(const Object& object, const Rect& rect, bool tappable, std::st
     const glm::ivec2 size(glm::round(rect.Size()));
     std::string entry = "{\"path\":";
     AppendJsonString(entry, object.Path());
-    entry += fmt::format(R"(,"rect":[{},{},{},{}],"tappable":{},"text":)", corner.x, corner.y, size.x, size.y, tappable);
+    entry +=
+        fmt::format(R"(,"rect":[{},{},{},{}],"tappable":{},"text":)", corner.x, corner.y, size.x, size.y, tappable);
     AppendJsonString(entry, text);
     return entry + '}';
 }
@@ -97,7 +98,8 @@ std::string Describe() {
 std::string WhyNotVisible(std::string_view name) {
     const std::vector<Object*> objects = Stage::FindAll(name);
     if (objects.empty()) return fmt::format("there is no object \"{}\"", name);
-    return fmt::format("\"{}\" is {}", objects.front()->Path(), objects.front()->IsActive() ? "out of sight" : "hidden");
+    return fmt::format("\"{}\" is {}", objects.front()->Path(),
+                       objects.front()->IsActive() ? "out of sight" : "hidden");
 }
 
 Vec2 Flip(Vec2 point) {

@@ -78,15 +78,10 @@ bool Apply(const Sent& sent) {
         case Sent::Kind::Move:
             if (!state.pointingFinger) MovePointer(sent.position);
             return true;
-        case Sent::Kind::Button:
-            return state.pointingFinger || ApplyButton(sent.down, sent.position);
-        case Sent::Kind::Wheel:
-            state.wheel += sent.notches;
-            return true;
-        case Sent::Kind::Key:
-            return ApplyKey(sent.id, sent.down);
-        case Sent::Kind::Touch:
-            return ApplyTouch(sent.id, sent.down, sent.position);
+        case Sent::Kind::Button: return state.pointingFinger || ApplyButton(sent.down, sent.position);
+        case Sent::Kind::Wheel: state.wheel += sent.notches; return true;
+        case Sent::Kind::Key: return ApplyKey(sent.id, sent.down);
+        case Sent::Kind::Touch: return ApplyTouch(sent.id, sent.down, sent.position);
     }
     return true;
 }
