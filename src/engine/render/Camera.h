@@ -18,6 +18,7 @@ public:
     static Camera* Main();
     // The enabled cameras, from the least depth to the greatest.
     static std::vector<Camera*> All();
+    static bool AnySees(const Renderer& renderer);
 
     // Its part of the screen.
     Rect Viewport() const;

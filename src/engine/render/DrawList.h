@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/Affine.h"
@@ -63,6 +64,8 @@ public:
     // Any convex part of a picture. Repeat a corner for a triangle.
     void AddQuad(const TextureRegion& region, const Affine& transform, const std::array<Corner, 4>& corners,
                  const Paint& paint);
+    // A rectangle of pixels in one colour. Free if it is the first thing, opaque, and covers the target.
+    void AddBackground(const Rect& pixels, Color color);
 
     // The sprite's pixels for AddRect and AddQuad, sharp when the whole of it is shown `size` large under `transform`.
     TextureRegion RegionOf(const Sprite& sprite, const Affine& transform, Vec2 size) const;
@@ -84,20 +87,31 @@ public:
         std::size_t firstVertex;
     };
     Vec2 TargetSize() const { return targetSize; }
+    Color ClearColor() const { return clearColor; }
     // Four for each quad.
     const std::vector<Vertex>& Vertices() const { return vertices; }
     const std::vector<Batch>& Batches() const { return batches; }
 
 private:
     struct Brush;
-    struct Span;
+    // A stretch of one axis of a rectangle.
+    struct Span {
+        float from, to;
+        float pictureFrom, pictureTo;
+    };
+
+    static void Divide(std::vector<Span>& spans, int axis, const Sprite& sprite, const Rect& rect,
+                       const SpriteLayout& layout);
+    bool Shows(const Affine& toPixels, const Rect& rect, const Paint& paint) const;
 
     Brush MakeBrush(const TextureRegion& region, const Paint& paint) const;
-    void AddCell(const Brush& brush, const Affine& toPixels, const Span& across, const Span& up);
+    void AddCell(const Brush& brush, const Affine& toPixels, const Rect& whole, const Span& across, const Span& up);
     void Push(const Brush& brush, const std::array<Vertex, 4>& quad);
     void PushClipped(const std::array<Vertex, 4>& quad);
 
     Vec2 targetSize;
+    Color clearColor;
     std::vector<Vertex> vertices;
     std::vector<Batch> batches;
+    std::vector<Span> columns, rows;  // Kept to save allocations.
 };

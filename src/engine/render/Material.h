@@ -22,7 +22,6 @@ public:
         std::array<float, 4> numbers{};
         void Read(const Data& data, ContentReader& reader);
     };
-    using Properties = std::map<std::string, Value, std::less<>>;
 
     static void Describe(Schema<Material>& schema);
     void OnLoaded() override;
@@ -41,7 +40,7 @@ public:
     std::unique_ptr<Material> Copy() const;
 
     const Shader* GetShader() const { return shader; }
-    const Properties& GetProperties() const { return properties; }
+    Value Get(std::string_view name) const;
     const std::vector<std::string>& Keywords() const { return keywords; }
     Color Tint() const { return tint; }
     float Grey() const { return grey; }
@@ -55,7 +54,7 @@ private:
     void Set(std::string_view name, Value value);
 
     Shader* shader = nullptr;
-    Properties properties;
+    std::map<std::string, Value, std::less<>> properties;
     std::vector<std::string> keywords;
     // Two of the properties, at hand.
     Color tint;

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 
 #include "engine/render/Bitmap.h"
 
 class DrawList;
+class Texture;
 class TypeRegistry;
 
 void RegisterRenderTypes(TypeRegistry& types);
@@ -32,6 +34,8 @@ void DrawFrame();
 void DrawOffscreen();
 // The frame's pixels, with every sprite at its proper sharpness.
 Bitmap Screenshot();
+// Draws what `add` puts into the list, with every sprite at its proper sharpness. Not from inside a frame's drawing.
+void DrawInto(Texture& target, const std::function<void(DrawList&)>& add);
 // The figures of the frame drawn last.
 const Stats& LastStats();
 

@@ -34,6 +34,4 @@ private:
     std::shared_ptr<const std::string> svg;  // Shared with the threads that rasterise it.
     Rect bounds;
     Border border;
-    // Where the SpriteCache keeps this sprite's rasters; a hint that it verifies.
-    mutable std::size_t cacheSlot = 0;
 };
