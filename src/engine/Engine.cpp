@@ -4,6 +4,8 @@
 #include "engine/audio/Audio.h"
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/render/Rendering.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/RoutineState.h"
@@ -26,6 +28,7 @@ void RunPhysicsSteps() {
 void Engine::RegisterTypes(TypeRegistry& types) {
     types.Add<LayerSettings>();
     RegisterAudioTypes(types);
+    RegisterRenderTypes(types);
 }
 
 void Engine::Simulate(float realSeconds) {
@@ -39,6 +42,8 @@ void Engine::Simulate(float realSeconds) {
     // Whatever appeared during this frame starts before it is first drawn.
     Lifecycle::StartNewcomers();
     Lifecycle::Run(Lifecycle::Phase::LateUpdate);
+    ParticleEmitter::AdvanceAll();
+    Rendering::ReportChanges();
 }
 
 void Engine::FinishFrame() {

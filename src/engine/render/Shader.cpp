@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/base/Files.h"
+#include "engine/base/ReadFile.h"
 
 std::unique_ptr<Asset> Shader::Load(const std::string& file) {
     std::string code = ReadFile(file);

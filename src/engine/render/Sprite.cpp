@@ -6,7 +6,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "engine/base/Files.h"
+#include "engine/base/ReadFile.h"
 
 namespace {
 

@@ -1,0 +1,35 @@
+#include "support/DrawingTest.h"
+
+using DrawOrderTest = DrawingTest;
+
+TEST_F(DrawOrderTest, LayerThenOrderThenHeightThenAgeAndGroupsAsOne) {
+    const auto sprite = [](const char* color, float y, const char* fields = "") {
+        return fmt::format(R"({{"name": "{0}", "position": [0, {1}], "SpriteRenderer": {{"sprite": "Test/{0}"{2}}}}})",
+                           color, y, fields);
+    };
+    const auto group = [](float y, const char* fields, const std::string& children) {
+        return fmt::format(R"({{"name": "Group", "position": [0, {}], "SortingGroup": {{{}}}, "children": [{}]}})", y,
+                           fields, children);
+    };
+    const char* high = R"(, "sortingOrder": 9)";
+    // In each scene green is in front.
+    const std::pair<std::string, std::string> scenes[] = {
+        {sprite("red", 0), sprite("green", 0)},
+        {sprite("green", -0.1f), sprite("red", 0.1f)},
+        {sprite("green", 0.1f), sprite("red", 0, R"(, "sortingOrder": -1)")},
+        {sprite("green", 0), sprite("red", 0, R"(, "sortingLayer": "Shadow", "sortingOrder": 9)")},
+        {sprite("green", 0), group(0.1f, "", sprite("red", -0.3f, high))},
+        {group(0.1f, R"("sortingOrder": 1)", sprite("green", 0)), sprite("red", 0)},
+        {group(0, "", sprite("green", 0, high) + "," + sprite("red", -0.1f)), sprite("blue", 0.1f)},
+        {group(0, "", sprite("green", 0) + "," + group(0, R"("sortingOrder": -1)", sprite("red", 0, high))),
+         sprite("blue", 0.1f)},
+        {sprite("green", 0, high), group(0.1f, R"("enabled": false, "sortingOrder": 20)", sprite("red", 0))},
+    };
+    AddCamera();
+    for (const auto& [first, second] : scenes) {
+        Object& scene = Spawn(R"({"children": [)" + first + "," + second + "]}");
+        Draw();
+        EXPECT_THAT(ColorAt(0, 0), IsAbout(0x00ff00)) << first << second;
+        scene.SetActive(false);
+    }
+}
