@@ -27,7 +27,6 @@ void CubeRenderer::Describe(Schema<CubeRenderer>& schema) {
     schema.Extends<Renderer>();
     schema.Required("faces", &CubeRenderer::faces);
     schema.Field("size", &CubeRenderer::size);
-    schema.Field("color", &CubeRenderer::color);
     schema.Field("shading", &CubeRenderer::shading);
 }
 

@@ -16,7 +16,6 @@ public:
     std::vector<Sprite*> faces;
     // The length of an edge.
     float size = 1;
-    Color color;
     // How much a face darkens as it turns away.
     float shading = 0.3f;
 

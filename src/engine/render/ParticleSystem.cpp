@@ -12,7 +12,6 @@ constexpr float spriteUnit = 1 / Sprite::unitsPerWorldUnit;
 void ParticleSystem::Describe(Schema<ParticleSystem>& schema) {
     schema.Extends<Renderer>();
     schema.Extends<ParticleEmitter>();
-    schema.Field("color", &ParticleSystem::color);
 }
 
 void ParticleSystem::Draw(DrawList& list) const {

@@ -10,8 +10,6 @@ public:
 
     void Draw(DrawList& list) const override;
 
-    Color color;
-
 private:
     void OnEnable() override;
     void OnDisable() override;

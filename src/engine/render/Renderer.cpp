@@ -16,6 +16,7 @@ Renderer::Renderer() = default;
 Renderer::~Renderer() = default;
 
 void Renderer::Describe(Schema<Renderer>& schema) {
+    schema.Field("color", &Renderer::color);
     schema.Field("material", &Renderer::material);
     schema.Field("sortingLayer", &Renderer::sortingLayer);
     schema.Field("sortingOrder", &Renderer::sortingOrder);

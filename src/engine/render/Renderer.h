@@ -29,6 +29,7 @@ public:
     // What it is drawn with: the copy, if it has one.
     const Material* ActiveMaterial() const;
 
+    Color color;
     // Shared with everything else that uses it; null is plain and lit.
     Material* material = nullptr;
     SortingLayer sortingLayer;

@@ -18,7 +18,8 @@ void ScreenEffect::Describe(Schema<ScreenEffect>& schema) {
 
 void ScreenEffect::DrawAll(DrawList& list) {
     for (const ScreenEffect* effect : enabledEffects) {
-        list.AddRect(Atlas::White(), {}, {{}, list.TargetSize()}, {.color = effect->color, .material = effect->material});
+        list.AddRect(Atlas::White(), {}, {{}, list.TargetSize()},
+                     {.color = effect->color, .material = effect->material});
     }
 }
 

@@ -6,7 +6,6 @@
 void SpriteRenderer::Describe(Schema<SpriteRenderer>& schema) {
     schema.Extends<Renderer>();
     schema.Field("sprite", &SpriteRenderer::sprite);
-    schema.Field("color", &SpriteRenderer::color);
     schema.Field("grey", &SpriteRenderer::grey);
     schema.Field("flipX", &SpriteRenderer::flipX);
     schema.Field("flipY", &SpriteRenderer::flipY);

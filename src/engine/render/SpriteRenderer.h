@@ -11,7 +11,6 @@ public:
     void Draw(DrawList& list) const override;
 
     Sprite* sprite = nullptr;
-    Color color;
     float grey = 0;
     bool flipX = false;
     bool flipY = false;

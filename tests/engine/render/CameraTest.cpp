@@ -12,7 +12,8 @@ using CameraTest = DrawingTest;
 TEST_F(CameraTest, DrawsItsLayersClippedToItsViewportAndConvertsPoints) {
     AddCamera().layers = LayerMask::Of(Layer::Named("Default"));
     auto& inset = Spawn(R"({"position": [10, 0],
-        "Camera": {"size": 0.5, "depth": 1, "layers": ["Board"], "background": "#0000ff"}})").Require<Camera>();
+        "Camera": {"size": 0.5, "depth": 1, "layers": ["Board"], "background": "#0000ff"}})")
+                      .Require<Camera>();
     inset.viewport = Rect{{100, 100}, {200, 150}};
     Spawn(R"({"layer": "Board", "SpriteRenderer": {"sprite": "Test/white"}})");
     Spawn(R"({"layer": "Board", "position": [10, 0], "rotation": 45, "SpriteRenderer": {"sprite": "Test/green"}})");

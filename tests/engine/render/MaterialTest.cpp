@@ -10,7 +10,8 @@ class MaterialTest : public DrawingTest {
 protected:
     SpriteRenderer& Show(std::string_view sprite, std::string_view material, float x = 0) {
         return Spawn(fmt::format(R"({{"position": [{}, 0], "SpriteRenderer": {{"sprite": "Test/{}",
-                                      "material": "Art/Materials/{}"}}}})", x, sprite, material))
+                                      "material": "Art/Materials/{}"}}}})",
+                                 x, sprite, material))
             .Require<SpriteRenderer>();
     }
 };

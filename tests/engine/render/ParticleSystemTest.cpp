@@ -7,7 +7,8 @@ using ParticleSystemTest = DrawingTest;
 TEST_F(ParticleSystemTest, ABurstFliesReportsItsEndOnceAndPlaysAgainWhenWoken) {
     AddCamera();
     auto& burst = Spawn(R"({"ParticleSystem": {"sprites": ["Test/white"], "colors": ["#00ff00"], "scale": 0.2,
-        "burst": 5, "duration": 0, "direction": 90, "speed": 1, "lifetime": 1}})").Require<ParticleSystem>();
+        "burst": 5, "duration": 0, "direction": 90, "speed": 1, "lifetime": 1}})")
+                      .Require<ParticleSystem>();
     int stops = 0;
     burst.OnStopped.Subscribe(&burst, [&] {
         ++stops;
@@ -32,7 +33,8 @@ TEST_F(ParticleSystemTest, ABurstFliesReportsItsEndOnceAndPlaysAgainWhenWoken) {
 TEST_F(ParticleSystemTest, ALoopEmitsAtItsRateAndLeavesATrailInWorldSpace) {
     AddCamera();
     auto& smoke = Spawn(R"({"ParticleSystem": {"sprites": ["Test/white"], "loop": true, "duration": 0.25, "rate": 10,
-        "lifetime": 2, "worldSpace": true}})").Require<ParticleSystem>();
+        "lifetime": 2, "worldSpace": true}})")
+                      .Require<ParticleSystem>();
     Wait(3);
     EXPECT_NEAR(smoke.ParticleCount(), 20, 1);
     smoke.Owner().SetPosition(Vec2(50, 0));

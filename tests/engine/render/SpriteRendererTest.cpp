@@ -59,9 +59,10 @@ TEST_F(SpriteRendererTest, OldRastersMakeRoomForNewOnes) {
     constexpr int count = 40;
     for (int i = 0; i < count; ++i) {
         const int side = i % 2 ? 900 : 1100;  // Within an atlas page, and beyond.
-        AddContent(fmt::format("Test/big-{}.svg", i),
-                   fmt::format(R"svg(<svg viewBox="0 0 {0} {0}"><rect width="50" height="50" fill="rgb({1},0,0)"/></svg>)svg",
-                               side, i * 6));
+        AddContent(
+            fmt::format("Test/big-{}.svg", i),
+            fmt::format(R"svg(<svg viewBox="0 0 {0} {0}"><rect width="50" height="50" fill="rgb({1},0,0)"/></svg>)svg",
+                        side, i * 6));
     }
     AddCamera();
     auto& renderer = Spawn(R"({"SpriteRenderer": {}})").Require<SpriteRenderer>();
