@@ -83,8 +83,8 @@ TEST_F(ScriptTest, AFailureNamesItsLineAndTheReason) {
     Launch();
     OnClick("CloseButton", [] { Log::Error("boom"); });
     for (const auto& test : cases) {
-        EXPECT_THAT([&] { Play("\n" + test.first); },
-                    ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("line 2: " + test.first), HasSubstr(test.second))));
+        EXPECT_THAT([&] { Play("\n" + test.first); }, ThrowsMessage<std::runtime_error>(AllOf(
+                                                          HasSubstr("line 2: " + test.first), HasSubstr(test.second))));
     }
 }
 

@@ -16,7 +16,8 @@ void Merge(PrefChanges& older, PrefChanges newer) {
 
 PrefsDisk::PrefsDisk(std::string dataFolder, PrefValues& values)
     : folder(std::move(dataFolder)), file(folder + "/prefs.db"), goodCopy(folder + "/prefs.good.db") {
-    lock.Take(folder);
+    // A store that turns up later, in a folder that is missing now, is set aside instead of written over.
+    if (!lock.Take(folder)) condition = Condition::Damaged;
     Read();
     values = latest;
     writer = std::thread(&PrefsDisk::Work, this);
