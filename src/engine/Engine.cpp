@@ -10,6 +10,8 @@
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/RoutineState.h"
 #include "engine/scene/Scenes.h"
+#include "engine/text/Localization.h"
+#include "engine/text/RegisterText.h"
 
 namespace {
 
@@ -27,6 +29,7 @@ void RunPhysicsSteps() {
 
 void Engine::RegisterTypes(TypeRegistry& types) {
     types.Add<LayerSettings>();
+    RegisterTextTypes(types);
     RegisterAudioTypes(types);
     RegisterRenderTypes(types);
 }
@@ -66,6 +69,7 @@ void Engine::Reset() {
     Scenes::Reset();
     Audio::Reset();
     Input::Reset();
+    Localization::Reset();
     Time::Reset();
     physicsBacklog = 0;
 }

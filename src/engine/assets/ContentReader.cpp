@@ -2,10 +2,10 @@
 
 #include <fmt/core.h>
 
-#include <charconv>
 #include <span>
 
 #include "engine/assets/AssetStore.h"
+#include "engine/base/ParseColor.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectSearch.h"
 
@@ -133,14 +133,9 @@ void ContentReader::ReadNumbers(float* numbers, std::size_t least, std::size_t m
 }
 
 void ContentReader::ReadColor(Color& color, const Data& data) {
-    const std::string& text = data.text;
-    const char* end = text.data() + text.size();
-    std::uint32_t bits = 0;
-    if ((text.size() != 7 && text.size() != 9) || text[0] != '#' ||
-        std::from_chars(text.data() + 1, end, bits, 16).ptr != end) {
-        return Error(data, "expected a colour: \"#rrggbb\" or \"#rrggbbaa\"");
-    }
-    color = text.size() == 7 ? Color::Rgb(bits) : Color::Rgb(bits >> 8).WithAlpha((bits & 255) / 255.0f);
+    const std::optional<Color> parsed = ParseColor(data.text);
+    if (!parsed) return Error(data, "expected a colour: \"#rrggbb\" or \"#rrggbbaa\"");
+    color = *parsed;
 }
 
 void ContentReader::ReadEnum(void* value, const ValueType& type, const Data& data) {

@@ -14,13 +14,14 @@
 #include "engine/canvas/Mask.h"
 #include "engine/canvas/ScrollView.h"
 #include "engine/canvas/Slider.h"
+#include "engine/canvas/Text.h"
 #include "engine/canvas/Toggle.h"
 #include "engine/input/PointerTrigger.h"
 #include "engine/render/Rendering.h"
 
 void RegisterCanvasTypes(TypeRegistry& types) {
     types.Add<Canvas, CanvasGroup, GreyOut, Mask>();
-    types.Add<Image, CanvasParticles, CameraView>();
+    types.Add<Image, Text, CanvasParticles, CameraView>();
     types.Add<RowLayout, ColumnLayout, GridLayout, FitContent, LayoutHint>();
     types.Add<Button, Toggle, Slider, ScrollView, PointerTrigger>();
     Rendering::SetOverlay(Canvas::DrawAll);
