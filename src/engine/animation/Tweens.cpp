@@ -7,7 +7,6 @@
 #include "engine/animation/TweenShapes.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
-#include "engine/render/Renderer.h"
 
 namespace {
 
@@ -88,18 +87,11 @@ ValueTween& ChangeAxis(Object& object, float to, float seconds) {
         object, [](Object& self) { return (self.*placement.get)()[axis]; }, set, to, seconds);
 }
 
-template <class Target>
-Tween ChangeColor(Target& target, Color to, float seconds) {
+// A tween of a plain member of the target.
+template <class T>
+Tween ChangeField(Tracked& target, T& field, T to, float seconds) {
     return Tween(Change(
-        target, [](Target& self) { return self.color; }, [](Target& self, Color value) { self.color = value; }, to,
-        seconds));
-}
-
-template <class Target>
-Tween ChangeAlpha(Target& target, float to, float seconds) {
-    return Tween(Change(
-        target, [](Target& self) { return self.color.a; }, [](Target& self, float value) { self.color.a = value; }, to,
-        seconds));
+        target, [&field](Tracked&) { return field; }, [&field](Tracked&, T value) { field = value; }, to, seconds));
 }
 
 template <class T>
@@ -207,30 +199,20 @@ Tween Resize(Handle<Object> object, Vec2 to, float seconds) {
     return Tween(Change(*object, &Object::Size, &Object::SetSize, to, seconds));
 }
 
-Tween Tint(Handle<Renderer> renderer, Color to, float seconds) {
-    return ChangeColor(*renderer, to, seconds);
+Tween Tint(Colored thing, Color to, float seconds) {
+    return ChangeField(thing.target, thing.color, to, seconds);
 }
 
-Tween Tint(Handle<Graphic> graphic, Color to, float seconds) {
-    return ChangeColor(*graphic, to, seconds);
-}
-
-Tween Fade(Handle<Renderer> renderer, float to, float seconds) {
-    return ChangeAlpha(*renderer, to, seconds);
-}
-
-Tween Fade(Handle<Graphic> graphic, float to, float seconds) {
-    return ChangeAlpha(*graphic, to, seconds);
+Tween Fade(Colored thing, float to, float seconds) {
+    return ChangeField(thing.target, thing.color.a, to, seconds);
 }
 
 Tween Fade(Handle<CanvasGroup> group, float to, float seconds) {
-    const auto set = [](CanvasGroup& self, float value) { self.alpha = value; };
-    return Tween(Change(*group, &CanvasGroup::alpha, set, to, seconds));
+    return ChangeField(*group, group->alpha, to, seconds);
 }
 
 Tween Fill(Handle<Image> image, float to, float seconds) {
-    const auto set = [](Image& self, float value) { self.fillAmount = value; };
-    return Tween(Change(*image, &Image::fillAmount, set, to, seconds));
+    return ChangeField(*image, image->fillAmount, to, seconds);
 }
 
 Tween Value(Handle<Tracked> target, float from, float to, float seconds, std::function<void(float)> set) {

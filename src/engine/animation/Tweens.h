@@ -7,9 +7,23 @@
 #include "engine/scene/Object.h"
 
 class CanvasGroup;
-class Graphic;
 class Image;
-class Renderer;
+
+template <class T>
+concept HasColor = std::is_same_v<decltype(T::color), Color>;
+
+// Anything with a `color` field, such as a renderer, a graphic or a light.
+struct Colored {
+    template <HasColor T>
+    Colored(T& thing) : target(thing), color(thing.color) {}
+    template <HasColor T>
+    Colored(const Handle<T>& thing) : Colored(*thing) {}
+    template <HasColor T>
+    Colored(T* thing) : Colored(Handle<T>(thing)) {}
+
+    Tracked& target;
+    Color& color;
+};
 
 // A swing out and back that dies down.
 struct Punch {
@@ -62,11 +76,9 @@ Tween Rotate(Handle<Object> object, float to, float seconds);
 // The size of its rectangle.
 Tween Resize(Handle<Object> object, Vec2 to, float seconds);
 
-Tween Tint(Handle<Renderer> renderer, Color to, float seconds);
-Tween Tint(Handle<Graphic> graphic, Color to, float seconds);
+Tween Tint(Colored thing, Color to, float seconds);
 // The alpha alone.
-Tween Fade(Handle<Renderer> renderer, float to, float seconds);
-Tween Fade(Handle<Graphic> graphic, float to, float seconds);
+Tween Fade(Colored thing, float to, float seconds);
 Tween Fade(Handle<CanvasGroup> group, float to, float seconds);
 Tween Fill(Handle<Image> image, float to, float seconds);
 

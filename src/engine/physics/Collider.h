@@ -10,7 +10,7 @@ public:
     static void Describe(Schema<Collider>& schema);
 
     // Its corners in the world, in order.
-    std::vector<Vec2> Outline() const;
+    std::vector<Vec2> WorldCorners() const;
     // The box around it in the world; this works on an inactive object too.
     Rect Bounds() const;
     bool Contains(Vec2 worldPoint) const;
