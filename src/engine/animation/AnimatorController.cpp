@@ -110,7 +110,7 @@ std::vector<AnimatorController::Motion> AnimatorController::MotionsOf(const Anim
         if (clip) motions.push_back(MotionOf(*clip, DirectionNamed(state.directions.names[i])));
     }
     if (motions.empty()) {
-        motions.push_back(MotionOf(state.clip ? *state.clip : state, {}));
+        motions.push_back(MotionOf(*(state.clip ? state.clip : static_cast<const AnimationClip*>(&state)), {}));
     } else {
         AddParameter(moveX);
         AddParameter(moveY);

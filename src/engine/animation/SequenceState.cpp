@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 void SequenceState::Append(std::unique_ptr<TweenState> tween) {
     lastAppend = nextAppend;

@@ -22,7 +22,7 @@ ValueTween::Course Swings(const std::vector<Vec3>& turningPoints, bool slows) {
         const float length = slows ? static_cast<float>(keys.size()) : 1;
         keys.push_back({keys.back().time + length, Value(point, 0), Ease::OutQuad});
     };
-    for (const Vec3 point : turningPoints) swingTo(point);
+    for (const Vec3& point : turningPoints) swingTo(point);
     swingTo(Vec3(0));
     return {[keys = std::move(keys)](float progress) { return ValueAt(keys, progress * keys.back().time); }};
 }
@@ -92,7 +92,7 @@ ValueTween::Course TweenShapes::OfPath(std::vector<Vec3> offsets, PathStyle::Sha
     std::vector<Keyframe<Value>> keys;
     float length = 0;
     Vec3 from(0);
-    for (const Vec3 to : Flatten(offsets, shape)) {
+    for (const Vec3& to : Flatten(offsets, shape)) {
         if (to == from) continue;
         const float heading = glm::degrees(std::atan2(to.y - from.y, to.x - from.x));
         keys.push_back({length, Value(from, heading)});

@@ -21,7 +21,7 @@ Rect Collider::Bounds() const {
     const std::vector<Vec2> corners = WorldCorners();
     if (corners.empty()) return Rect::Around(Owner().Position(), {});
     Rect bounds{corners.front(), corners.front()};
-    for (const Vec2 corner : corners) bounds = bounds.Union({corner, corner});
+    for (const Vec2& corner : corners) bounds = bounds.Union({corner, corner});
     return bounds;
 }
 
