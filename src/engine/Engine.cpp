@@ -1,9 +1,16 @@
 #include "engine/Engine.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/RegisterAnimation.h"
+#include "engine/animation/Tweens.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Time.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/RegisterCamera.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RegisterPhysics.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/Rendering.h"
 #include "engine/scene/Layers.h"
@@ -21,6 +28,7 @@ float physicsBacklog = 0;
 void RunPhysicsSteps() {
     for (physicsBacklog += Time::Delta(); physicsBacklog >= Time::physicsStep; physicsBacklog -= Time::physicsStep) {
         Lifecycle::Run(Lifecycle::Phase::PhysicsUpdate);
+        Physics::Step();
         RoutineState::ResumeDue(Wait::Phase::PhysicsStep);
     }
 }
@@ -29,6 +37,9 @@ void RunPhysicsSteps() {
 
 void Engine::RegisterTypes(TypeRegistry& types) {
     types.Add<LayerSettings>();
+    RegisterAnimationTypes(types);
+    RegisterPhysicsTypes(types);
+    RegisterCameraTypes(types);
     RegisterTextTypes(types);
     RegisterAudioTypes(types);
     RegisterRenderTypes(types);
@@ -42,9 +53,12 @@ void Engine::Simulate(float realSeconds) {
     RunPhysicsSteps();
     Lifecycle::Run(Lifecycle::Phase::Update);
     RoutineState::ResumeDue(Wait::Phase::Frame);
+    Tweens::Update();
+    Animator::UpdateAll();
     // Whatever appeared during this frame starts before it is first drawn.
     Lifecycle::StartNewcomers();
     Lifecycle::Run(Lifecycle::Phase::LateUpdate);
+    CameraBrain::UpdateAll();
     ParticleEmitter::AdvanceAll();
     Rendering::ReportChanges();
 }
@@ -67,6 +81,7 @@ void Engine::Quit() {
 void Engine::Reset() {
     Lifecycle::DestroyScene(true);
     Scenes::Reset();
+    Tweens::Reset();
     Audio::Reset();
     Input::Reset();
     Localization::Reset();

@@ -4,7 +4,8 @@
 #include "engine/animation/Named.h"
 #include "engine/assets/Asset.h"
 
-// A call at a time in a clip. Content writes [0.5, "Class.Method(argument)"], or "Name:Class.Method" to name the object.
+// A call at a time in a clip. Content writes [0.5, "Class.Method(argument)"], or "Name:Class.Method" to name the
+// object.
 struct ClipEvent {
     float time = 0;
 
