@@ -1,4 +1,5 @@
 #include "engine/animation/Tweens.h"
+#include "engine/assets/TypeInfo.h"
 #include "engine/base/Time.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/render/SpriteRenderer.h"
