@@ -1,6 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include "RegisterGame.h"
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -45,7 +44,6 @@ BENCHMARK(SequenceLife)->Unit(benchmark::kMicrosecond);
 
 // One frame of that many animators, each with four tracks and a transition to try.
 void AnimatorFrame(benchmark::State& state) {
-    RegisterGame();
     std::string error;
     const std::optional<Data> walker = Data::Parse(R"({"loop": true, "ease": "InOutSine", "randomStart": true,
         "tracks": {"Body:position.y+": [0, 0.1, 0], "Body:rotation": [-4, 4, -4], "Body:scale.y*": [1, 1.1, 1],
@@ -56,8 +54,7 @@ void AnimatorFrame(benchmark::State& state) {
     ContentReader(walk).ReadFields(&walk, TypeOf<AnimatorState>(), walker.value());
     walk.OnLoaded();
     AnimatorController controller;
-    *static_cast<Named<AnimatorState*>*>(TypeOf<AnimatorController>().FindField("states")->In(&controller)) = {
-        {"Walk"}, {&walk}};
+    controller.states = {{"Walk"}, {&walk}};
     controller.OnLoaded();
 
     for (int i = 0; i < state.range(0); ++i) {

@@ -68,6 +68,11 @@ public:
     // Every parameter that is listed or used, with its first value.
     const Named<float>& Parameters() const { return parameters; }
 
+    // The first layer, and the others.
+    Named<AnimatorState*> states;
+    Named<Transition> any;
+    Named<AnimatorLayer> layers;
+
 private:
     void Resolve(const AnimatorLayer& layer);
     std::vector<Transition> Resolve(const Named<Transition>& transitions, const AnimatorLayer& layer);
@@ -75,9 +80,6 @@ private:
     Motion MotionOf(const AnimationClip& clip, Vec2 direction);
     int AddParameter(std::string_view name);
 
-    Named<AnimatorState*> states;
-    Named<Transition> any;
-    Named<AnimatorLayer> layers;
     Named<float> parameters;
 
     AnimatorLayer firstLayer;
