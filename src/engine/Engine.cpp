@@ -8,7 +8,10 @@
 #include "engine/base/Time.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/RegisterCamera.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/RegisterCanvas.h"
 #include "engine/input/Input.h"
+#include "engine/input/Pointers.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RegisterPhysics.h"
 #include "engine/render/ParticleEmitter.h"
@@ -43,12 +46,14 @@ void Engine::RegisterTypes(TypeRegistry& types) {
     RegisterTextTypes(types);
     RegisterAudioTypes(types);
     RegisterRenderTypes(types);
+    RegisterCanvasTypes(types);
 }
 
 void Engine::Simulate(float realSeconds) {
     Time::Advance(realSeconds);
     Audio::Update(realSeconds);
     Input::BeginFrame();
+    Pointers::Dispatch();
     Lifecycle::StartNewcomers();
     RunPhysicsSteps();
     Lifecycle::Run(Lifecycle::Phase::Update);
@@ -60,6 +65,7 @@ void Engine::Simulate(float realSeconds) {
     Lifecycle::Run(Lifecycle::Phase::LateUpdate);
     CameraBrain::UpdateAll();
     ParticleEmitter::AdvanceAll();
+    Canvas::UpdateAll();
     Rendering::ReportChanges();
 }
 
@@ -84,6 +90,7 @@ void Engine::Reset() {
     Tweens::Reset();
     Audio::Reset();
     Input::Reset();
+    Pointers::Reset();
     Localization::Reset();
     Time::Reset();
     physicsBacklog = 0;
