@@ -1,0 +1,101 @@
+#include "GameBuilder/user/UserManager.h"
+#include "core/faders/LoadingScreenManager.h"
+#include "core/faders/ScreenFaderManager.h"
+#include "core/launch/GameBuilderEssential.h"
+#include "core/launch/Statics.h"
+#include "core/time/TimeManager.h"
+#include "engine/assets/Assets.h"
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/platform/Prefs.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Stage.h"
+#include "engine/scene/Template.h"
+#include "support/GameTest.h"
+
+namespace {
+
+class LaunchTest : public GameTest {
+protected:
+    void EnterTown() {
+        Launch();
+        Play("town");
+    }
+
+    void WaitForScene(std::string_view name) {
+        for (int i = 0; i < 100 && Scenes::Current() != name; ++i) Play("wait 0.1");
+        ASSERT_EQ(Scenes::Current(), name);
+    }
+};
+
+TEST_F(LaunchTest, TheBootWaitsForHalfTheBarAndTheTownForTheRest) {
+    Launch();
+    Play("wait 1.9");
+    EXPECT_EQ(Scenes::Current(), SceneNames::intro);
+    EXPECT_FALSE(GameBuilderEssential::Instance->IsInitialized());
+    EXPECT_FALSE(Prefs::Has("s"));
+
+    Play("wait 1.5");
+    EXPECT_TRUE(GameBuilderEssential::Instance->IsInitialized());
+    EXPECT_EQ(Scenes::Current(), SceneNames::intro);
+    Play("town");
+    EXPECT_EQ(Statics::SCENE_ID, Statics::townSceneId);
+}
+
+TEST_F(LaunchTest, ARestartThroughTheLogoBootsANewStartUpObject) {
+    EnterTown();
+    const Handle<GameBuilderEssential> first = GameBuilderEssential::Instance;
+    LoadingScreenManager::Instance->LoadGameScene(SceneNames::logo);
+    WaitForScene(SceneNames::intro);
+    Play("town");
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(GameBuilderEssential::Instance->IsInitialized());
+    Play("expect-no LoadingScreen/Iris");
+}
+
+TEST_F(LaunchTest, ACopyOfTheStartUpObjectHidesNothing) {
+    EnterTown();
+    Assets::Get<Template>("Templates/Essential/Essential").Instantiate();
+    Play("wait 0.1");
+    ASSERT_EQ(Stage::FindAll("Essential/Overlays").size(), 1u);
+    EXPECT_TRUE(Stage::FindAll("Essential/Overlays")[0]->IsActive());
+}
+
+TEST_F(LaunchTest, ASecondSceneChangeIsDroppedAndAReturnFadesFromBlack) {
+    AddContent("Scenes/Elsewhere.json", R"({ "children": [] })");
+    EnterTown();
+    LoadingScreenManager::Instance->LoadGameScene("Elsewhere");
+    LoadingScreenManager::Instance->LoadGameScene(SceneNames::logo);
+    Play("wait 0.9\nexpect LoadingScreen/Logo");
+    EXPECT_EQ(Scenes::Current(), SceneNames::town);
+    WaitForScene("Elsewhere");
+    Play("wait 2\nexpect-no LoadingScreen/Iris");
+
+    Scenes::Load(SceneNames::town);
+    Play("wait 0.5");
+    const Object& cover = *Stage::FindAll("BlackCover").at(0);
+    EXPECT_TRUE(cover.IsActive());
+    EXPECT_NEAR(cover.Require<CanvasGroup>().alpha, 0.5f, 0.05f);
+    Play("wait 0.6");
+    EXPECT_FALSE(cover.IsActive());
+}
+
+TEST_F(LaunchTest, TheDayTurnsAtMidnightAndAfterAnAbsence) {
+    options.now = *Clock::Parse("2026-03-01T23:59:00Z");
+    EnterTown();
+    EXPECT_EQ(UserManager::Instance->AccessDate(), "2026-03-01 00:00:00");
+    Play("away 60\nwait 1.1");
+    EXPECT_EQ(UserManager::Instance->AccessDate(), "2026-03-02 00:00:00");
+
+    Restart(3 * 24 * 3600);
+    Play("town");
+    EXPECT_EQ(UserManager::Instance->AccessDate(), "2026-03-05 00:00:00");
+}
+
+TEST_F(LaunchTest, AnAccessDayThatCannotBeReadIsReplacedByAReset) {
+    Launch();
+    Prefs::SetString("s", R"({"accessDate":"3/1/2026 12:00:00 AM"})");
+    Play("town");
+    EXPECT_EQ(UserManager::Instance->AccessDate(), TimeManager::Now().Date().ToString());
+}
+
+}  // namespace
