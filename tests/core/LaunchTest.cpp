@@ -6,6 +6,7 @@
 #include "core/time/TimeManager.h"
 #include "engine/assets/Assets.h"
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/Prefs.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
@@ -18,7 +19,12 @@ class LaunchTest : public GameTest {
 protected:
     void EnterTown() {
         Launch();
-        Play("town");
+        WaitForTown();
+    }
+
+    void WaitForTown() {
+        WaitForScene(SceneNames::town);
+        Play("wait 3.5");
     }
 
     void WaitForScene(std::string_view name) {
@@ -37,7 +43,7 @@ TEST_F(LaunchTest, TheBootWaitsForHalfTheBarAndTheTownForTheRest) {
     Play("wait 1.5");
     EXPECT_TRUE(GameBuilderEssential::Instance->IsInitialized());
     EXPECT_EQ(Scenes::Current(), SceneNames::intro);
-    Play("town");
+    WaitForTown();
     EXPECT_EQ(Statics::SCENE_ID, Statics::townSceneId);
 }
 
@@ -46,7 +52,7 @@ TEST_F(LaunchTest, ARestartThroughTheLogoBootsANewStartUpObject) {
     const Handle<GameBuilderEssential> first = GameBuilderEssential::Instance;
     LoadingScreenManager::Instance->LoadGameScene(SceneNames::logo);
     WaitForScene(SceneNames::intro);
-    Play("town");
+    WaitForTown();
     EXPECT_FALSE(first);
     EXPECT_TRUE(GameBuilderEssential::Instance->IsInitialized());
     Play("expect-no LoadingScreen/Iris");
@@ -87,14 +93,14 @@ TEST_F(LaunchTest, TheDayTurnsAtMidnightAndAfterAnAbsence) {
     EXPECT_EQ(UserManager::Instance->AccessDate(), "2026-03-02 00:00:00");
 
     Restart(3 * 24 * 3600);
-    Play("town");
+    WaitForTown();
     EXPECT_EQ(UserManager::Instance->AccessDate(), "2026-03-05 00:00:00");
 }
 
 TEST_F(LaunchTest, AnAccessDayThatCannotBeReadIsReplacedByAReset) {
     Launch();
     Prefs::SetString("s", R"({"accessDate":"3/1/2026 12:00:00 AM"})");
-    Play("town");
+    WaitForTown();
     EXPECT_EQ(UserManager::Instance->AccessDate(), TimeManager::Now().Date().ToString());
 }
 

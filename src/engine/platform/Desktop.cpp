@@ -38,7 +38,7 @@ void Show(const std::string& link) {
 }  // namespace
 
 void OpenLink(std::string_view link) {
-    constexpr std::string_view schemes[] = {"https://", "http://", "mailto:"};
+    constexpr std::string_view schemes[] = {"https://", "http://", "mailto:", "market://"};
     if (std::ranges::none_of(schemes, [&](std::string_view scheme) { return link.starts_with(scheme); })) {
         Log::Warning("\"{}\" is not a link that can be opened", link);
     } else if (simulated) {

@@ -7,7 +7,7 @@
 // What the game asks of the desktop around it.
 namespace Desktop {
 
-// Shows an http, https or mailto link in the player's browser. Anything else is refused with a warning.
+// Shows an http, https, mailto or market link in the player's browser. Anything else is refused with a warning.
 void OpenLink(std::string_view link);
 // Shows a file (a picture, or a page from Assets::FilePath) in the desktop's default viewer.
 void OpenFile(const std::string& file);

@@ -24,5 +24,5 @@ vec4 Shade(vec4 color) {
 
     vec3 sheet = mix(rose, mix(cream, paper, spot), smoothstep(-soft, soft, outside - rim));
     sheet = mix(outline, sheet, smoothstep(-soft, soft, outside - 0.005));
-    return vec4(sheet, smoothstep(-soft, soft, outside) * color.a);
+    return vec4(sheet, 1.0) * smoothstep(-soft, soft, outside) * color.a;
 }
