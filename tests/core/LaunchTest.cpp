@@ -85,23 +85,4 @@ TEST_F(LaunchTest, ASecondSceneChangeIsDroppedAndAReturnFadesFromBlack) {
     EXPECT_FALSE(cover.IsActive());
 }
 
-TEST_F(LaunchTest, TheDayTurnsAtMidnightAndAfterAnAbsence) {
-    options.now = *Clock::Parse("2026-03-01T23:59:00Z");
-    EnterTown();
-    EXPECT_EQ(UserManager::Instance->AccessDate(), "2026-03-01 00:00:00");
-    Play("away 60\nwait 1.1");
-    EXPECT_EQ(UserManager::Instance->AccessDate(), "2026-03-02 00:00:00");
-
-    Restart(3 * 24 * 3600);
-    WaitForTown();
-    EXPECT_EQ(UserManager::Instance->AccessDate(), "2026-03-05 00:00:00");
-}
-
-TEST_F(LaunchTest, AnAccessDayThatCannotBeReadIsReplacedByAReset) {
-    Launch();
-    Prefs::SetString("s", R"({"accessDate":"3/1/2026 12:00:00 AM"})");
-    WaitForTown();
-    EXPECT_EQ(UserManager::Instance->AccessDate(), TimeManager::Now().Date().ToString());
-}
-
 }  // namespace

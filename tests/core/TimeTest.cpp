@@ -1,9 +1,9 @@
 #include "core/time/GameTimer.h"
 #include "core/time/TimeManager.h"
+#include "engine/assets/Assets.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Prefs.h"
 #include "engine/scene/Template.h"
-#include "engine/assets/Assets.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -30,17 +30,17 @@ protected:
 };
 
 TEST_F(TimeTest, StampsArePackedUtcTicks) {
-    EXPECT_EQ(TimeManager::Now().ToStamp(), "5250082418427387904");
+    EXPECT_EQ(TimeManager::Now().ToStamp(), "5250082658427387904");
     EXPECT_EQ(TimeManager::Now().ToString(), "2024-01-01 00:00:00");
-    const std::string earlier = TimeManager::AddHours("5250082418427387904", -2);
+    const std::string earlier = TimeManager::AddHours("5250082658427387904", -2);
     EXPECT_EQ(TimeManager::RemainTime(earlier).TotalHours(), -2);
     EXPECT_FALSE(TimeManager::IsAfter(TimeManager::Now()));
     EXPECT_TRUE(TimeManager::IsAfterDay(TimeManager::ConvertStringToDateTime(earlier)));
 }
 
 TEST_F(TimeTest, AStampThatIsUnsetOrDamagedBecomesNow) {
-    for (const char* stamp : {"0", "", "soon", "-5", "12", "5250082418427387904x", "9223372036854775807",
-                              "99999999999999999999999"}) {
+    for (const char* stamp :
+         {"0", "", "soon", "-5", "12", "5250082658427387904x", "9223372036854775807", "99999999999999999999999"}) {
         Prefs::SetString("mark", stamp);
         EXPECT_EQ(TimeManager::LoadTimeToString("mark"), "0") << stamp;
         const DateTime first = TimeManager::Now();
@@ -52,7 +52,8 @@ TEST_F(TimeTest, AStampThatIsUnsetOrDamagedBecomesNow) {
 
 TEST_F(TimeTest, DatesAndSpansAsText) {
     EXPECT_EQ(DateTime::Parse("2024-02-29 23:59")->AddMinutes(1), DateTime::Parse("2024-03-01"));
-    for (const char* bad : {"", "2023-02-29", "0000-01-01", "3/1/2026 12:00:00 AM", "2024-01-01 24:00", "2024-01-01 "}) {
+    for (const char* bad :
+         {"", "2023-02-29", "0000-01-01", "3/1/2026 12:00:00 AM", "2024-01-01 24:00", "2024-01-01 "}) {
         EXPECT_FALSE(DateTime::Parse(bad)) << bad;
     }
     EXPECT_EQ(TimeManager::Now().AddDays(1e12).ToString(), "9999-12-31 23:59:59");

@@ -168,7 +168,8 @@ TEST_F(UtilityTest, WideScreensKeepTheViewsWidthAndTheBackdropCoversIt) {
 
 TEST_F(UtilityTest, ABezierRunEndsExactlyAtItsLastPoint) {
     EXPECT_EQ(BazierMath::Lerp({0, 0, 0}, {1, 2, 0}, {2, 0, 0}, 0.5f), Vec3(1, 1, 0));
-    const Object& mover = Spawn(R"({ "BezierTransform": { "p2": [0, 4], "p3": [8, 4], "p4": [8, 0], "duration": 1 } })");
+    const Object& mover =
+        Spawn(R"({ "BezierTransform": { "p2": [0, 4], "p3": [8, 4], "p4": [8, 0], "duration": 1 } })");
     Wait(0.5f);
     EXPECT_NEAR(mover.Position().y, 3, 0.05f);
     Wait(0.6f);
