@@ -5,6 +5,11 @@
 
 #include <stdexcept>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
 #include "engine/render/Program.h"
@@ -20,6 +25,29 @@ Gpu* running = nullptr;
 [[noreturn]] void ThrowUnavailable() {
     throw std::runtime_error(std::string("OpenGL ES 3 is not available: ") + SDL_GetError());
 }
+
+#ifdef __SANITIZE_ADDRESS__
+// SDL unloads the EGL loader, and with it Mesa's EGL and its DRI driver, whenever video is shut down, as tests do many
+// times a run. Those libraries keep lasting state in their globals; once unmapped, LeakSanitizer finds that state
+// unreferenced and reports it as leaks from "<unknown module>". Pinning the driver's libraries leaves it reachable.
+void KeepDriverLoaded() {
+    std::vector<std::string> driver;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void* found) {
+            const std::string_view path = library->dlpi_name;
+            const std::string_view file = path.substr(path.rfind('/') + 1);
+            if (file.starts_with("libEGL") || file.ends_with("_dri.so")) {
+                static_cast<std::vector<std::string>*>(found)->emplace_back(path);
+            }
+            return 0;
+        },
+        &driver);
+    // Deliberately never closed.
+    for (const std::string& path : driver) dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+}
+#else
+void KeepDriverLoaded() {}
+#endif
 
 const void* Offset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes);
@@ -42,6 +70,7 @@ void Gpu::Stop() {
 
 Gpu::Gpu() {
     if (!SDL_GL_GetCurrentContext()) MakeHiddenContext();
+    KeepDriverLoaded();
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize);
     glGenFramebuffers(1, &framebuffer);
     DescribeVertices();
