@@ -3,7 +3,9 @@
 #include "engine/assets/TypeRegistry.h"
 #include "world/camera/CameraStretch.h"
 #include "world/camera/GameBuilderCameraSettings.h"
+#include "world/daynight/GameBuilderTimeSettings.h"
 
 void RegisterWorldTypes(TypeRegistry& types) {
     types.Add<CameraStretch, GameBuilderCameraSettings>();
+    types.Add<GameBuilderTimeSettings>();
 }

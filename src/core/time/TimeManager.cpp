@@ -5,6 +5,7 @@
 #include "engine/assets/Schema.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Prefs.h"
+#include "world/daynight/GameBuilderTimeSettings.h"
 
 namespace {
 
@@ -22,8 +23,18 @@ DateTime LoadOrStore(std::string_view key, DateTime fallback) {
 }  // namespace
 
 void TimeManager::Describe(Schema<TimeManager>& schema) {
+    schema.Required("timeSettings", &TimeManager::timeSettings);
     schema.Field("useGameTime", &TimeManager::useGameTime);
     schema.Method("ToggleUseGameTime", &TimeManager::ToggleUseGameTime);
+    schema.Method("ToggleGameTime", &TimeManager::ToggleGameTime);
+}
+
+void TimeManager::Update() {
+    if (isInited && useGameTime) timeSettings->AddTime();
+}
+
+void TimeManager::ToggleGameTime() {
+    timeSettings->ToggleTime();
 }
 
 void TimeManager::Init() {
@@ -34,7 +45,7 @@ void TimeManager::Init() {
 void TimeManager::AddGameDailyTimer() {
     if (gameDailyTimer) gameDailyTimer->Owner().Destroy();
     gameDailyTimer = Object::Create("DailyTimer", &Owner()).Add<GameDailyTimer>();
-    gameDailyTimer->Init();
+    gameDailyTimer->Init(*timeSettings);
 }
 
 GameTimer& TimeManager::GetTimer(std::string_view key) {

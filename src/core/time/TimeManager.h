@@ -7,6 +7,7 @@
 #include "core/singleton/Singleton.h"
 #include "core/time/DateTime.h"
 
+class GameBuilderTimeSettings;
 class GameDailyTimer;
 class GameTimer;
 
@@ -30,6 +31,8 @@ public:
 
     // Stops or resumes the town's day and night.
     void ToggleUseGameTime() { useGameTime = !useGameTime; }
+    // Flips the town between day and night until its clock turns again.
+    void ToggleGameTime();
 
     static DateTime Now();
     // Whether now is strictly later.
@@ -63,6 +66,10 @@ public:
     static DateTime LoadTimeAddTomorrow(std::string_view key);
 
 private:
+    // Advances the town's day, once the game has booted.
+    void Update() override;
+
+    GameBuilderTimeSettings* timeSettings = nullptr;
     bool isInited = false;
     bool useGameTime = true;
     Handle<GameDailyTimer> gameDailyTimer;
