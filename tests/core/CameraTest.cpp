@@ -152,3 +152,26 @@ TEST_F(CameraTest, APictureFadesWithTheSideOfTheThreshold) {
 }
 
 }  // namespace
+
+// The authored town, not the test's: its confiner leaves room to look around at every window shape from 4:3 to 21:9,
+// even from where the intro zoom begins.
+using TownCameraTest = EngineTest;
+
+TEST_F(TownCameraTest, TheConfinerIsLargerThanTheViewAtEveryWindowShape) {
+    const auto& settings = Assets::Get<GameBuilderCameraSettings>("Database/Settings/Camera_SETTINGS");
+    ASSERT_GT(settings.MinOrthographicSize, 0);
+    ASSERT_LT(settings.MinOrthographicSize, settings.StartOrthographicSize);
+    for (const Vec2& window : {Vec2(1024, 768), Vec2(1280, 720), Vec2(2560, 1080)}) {
+        Screen::Resize(static_cast<int>(window.x), static_cast<int>(window.y));
+        Object& cameras = Assets::Get<Template>("Templates/Scenes/Town/Cameras").Instantiate();
+        VCameraController& controller = *VCameraController::Instance;
+        controller.Init();
+        EXPECT_EQ(controller.InitOrthographicSize(), settings.StartOrthographicSize) << window.x;
+        EXPECT_GT(controller.LargestSize(), settings.IntroOrthographicSize) << window.x;
+        const Vec2 confiner = cameras.GetInChildren<PolygonCollider>()->Bounds().Size();
+        EXPECT_GT(confiner.x, 2 * settings.IntroOrthographicSize * window.x / window.y) << window.x;
+        EXPECT_GT(confiner.y, 2 * settings.IntroOrthographicSize) << window.x;
+        cameras.Destroy();
+        Frames();
+    }
+}
