@@ -6,6 +6,7 @@
 #include "core/RegisterCore.h"
 #include "engine/Engine.h"
 #include "engine/assets/TypeRegistry.h"
+#include "services/RegisterServices.h"
 #include "world/RegisterWorld.h"
 
 void RegisterGame() {
@@ -17,4 +18,5 @@ void RegisterGame() {
     RegisterCoreTypes(types);
     RegisterGameBuilderTypes(types);
     RegisterWorldTypes(types);
+    RegisterServicesTypes(types);
 }

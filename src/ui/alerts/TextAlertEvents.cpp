@@ -1,0 +1,5 @@
+#include "ui/alerts/TextAlertEvents.h"
+
+void TextAlertEvents::Show(const std::string& text) {
+    if (OnTextAlertShow.HasListeners()) OnTextAlertShow.Raise(text);
+}
