@@ -1,18 +1,12 @@
 #include "services/ads/AppAdsListener.h"
 
-#include "GameBuilder/database/GameDatabase.h"
 #include "core/events/GameEvents.h"
 #include "engine/text/Localization.h"
 #include "ui/alerts/TextAlertEvents.h"
 
+// The units come from the content database's ad unit templates, which are not loaded yet.
 std::vector<AdUnit> AppAdsListener::CreateAdUnits() {
-    std::vector<AdUnit> units;
-    if (!GameDatabase::Instance) return units;
-    for (const AdUnitTemplate* unit : GameDatabase::Instance->AdUnitTemplates()) {
-        units.push_back(
-            {.id = unit->entryName, .adType = unit->Type, .androidId = unit->AndroidUnitId, .iOSId = unit->IOSUnitId});
-    }
-    return units;
+    return {};
 }
 
 void AppAdsListener::LoadingAd() {
