@@ -103,9 +103,9 @@ def ground_tiles():
                           scatter(TILE, 5, 8, 12, lambda x, y, r: ellipse(x, y, 8, 5, STONE, 2.5, ink=shade(STONE))))
     station = paving_tile("#e4ddd2")
     fair_base = mix(GRASS, BUTTER, 0.16)
+    confetti = lambda x, y, r: rect(x - 4, y - 2.5, 8, 5, pick(CANDY, int(r * 60)), 1, 0)
     fairground = grass_tile(fair_base, 0.5, 0.15, scatter(TILE, 10, 9, 20, blades(mix(fair_base, LEAF, 0.7))),
-                            scatter(TILE, 25, 10, 8, lambda x, y, r: rect(x - 4, y - 2.5, 8, 5, pick(CANDY, int(r * 60)),
-                                                                          1, 0)))
+                            scatter(TILE, 25, 10, 8, confetti))
     hill_base = mix(GRASS, WHITE, 0.12)
     hilltop = grass_tile(hill_base, 0.5, 0.22, scatter(TILE, 12, 13, 20, blades(mix(hill_base, PINE, 0.6))),
                          scatter(TILE, 9, 14, 12, lambda x, y, r: [dot(x + dx, y + dy, 3.6, LILAC)

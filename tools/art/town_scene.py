@@ -34,6 +34,8 @@ JETTY_AT = (24.3, 14.88)
 RAILS_Y, PLATFORM_Y, RAILS_END = 6.85, 5.8, -20.5
 BUNTING_Y = 7.85
 POLE_TOP = 1.5
+GLOW_ORDER = 10  # over everything that stands, under the clouds
+NIGHT_GLOW = "Art/Materials/night-glow"
 
 
 def r2(value):
@@ -369,7 +371,7 @@ def scenery_template():
             ground.block(x - 0.5, y + 0.25, x + 0.5, y + 0.9)
     for index, (x, y) in enumerate(lamps(ground)):
         add(thing(f"Lamp {index + 1}", x, y, sprite("lamp")))
-        add(thing(f"Lamp glow {index + 1}", x, y, sprite("lamp-glow", "Top Overlay", 0, material="Art/Materials/night-glow")))
+        add(thing(f"Lamp glow {index + 1}", x, y, sprite("lamp-glow", "Default", GLOW_ORDER, material=NIGHT_GLOW)))
 
     # Things with a place of their own.
     for name, kind, x, y in [("Well", "well", -3.4, 5.9), ("Signpost", "signpost", 7.9, 2.3),

@@ -293,7 +293,8 @@ def scenery():
         lamp(), lamp("lamp-coral", CORAL), lamp("lamp-lilac", LILAC),
         bench_piece("bench", WOOD), bench_piece("bench-mint", MINT), bench_piece("bench-coral", CORAL),
         rock("rock"), rock("rock-small", 0.6), heather(), mushroom(), beehive(), apple_crate(), haystack(), reeds(),
-        rowboat(), buffer_stop(), signal_post(), planter("planter", WOOD, CORAL), planter("planter-stone", STONE, BUTTER),
+        rowboat(), buffer_stop(), signal_post(), planter("planter", WOOD, CORAL),
+        planter("planter-stone", STONE, BUTTER),
         bunting_pole(), balloons(), signpost(), well(),
     ]
     return {p.slug: p for p in pieces}
