@@ -125,10 +125,11 @@ def save_room(name, box, *parts):
 
 
 def world(box):
-    """Size (width, height) and the pivot's place in a box, in world units, y up."""
+    """Size (width, height) and how far the drawing reaches from its pivot, in world units, y up."""
     left, top, width, height = box
     return dict(size=[round(width / UNITS, 2), round(height / UNITS, 2)],
-                left=round(left / UNITS, 2), top=round(-top / UNITS, 2))
+                reach=[round(left / UNITS, 2), round((left + width) / UNITS, 2), round(-(top + height) / UNITS, 2),
+                       round(-top / UNITS, 2)])
 
 
 def draw_theme(room, theme):
@@ -209,8 +210,65 @@ def preview(found, room="tearoom", theme="buttercup"):
     return {"children": children}
 
 
+DOC_HEAD = """# Room art
+
+`tools/art/rooms.py` draws `content/Art/Rooms` and writes this page and `Scenes/RoomPreview`
+(`build/dev/playtest --scene RoomPreview`). All figures are world units, y up; 100 SVG units are one world unit.
+
+A room is made for the room camera (`Templates/Scenes/Room/Camera`, half height 5.4) centred on the room's middle:
+its walls and floor fill 20 by 11.6 units, past every edge of a 16:9 or narrower view. The back wall meets the floor at
+y = 0.2. Townspeople are about 1.75 units tall there (the customer frames at scale 1, the layers at scale 2).
+
+**The shell** of a theme is its `Background` installation: six sprites, each at the place given, all with the room
+root at (0, 0). Give them sorting orders below everything that stands on the floor (the floor first, then the wall,
+then door and window: -31, -30, -29) and the lamp and its light above it (20, 21; the light with the `additive`
+material, and a `LightController` may blink it).
+
+**Furniture** takes the middle of its footprint as its pivot. The footprint is the rectangle of floor it blocks, centred
+on the pivot: width across, depth back into the room. Put the piece's installation template at `Position` (0, 0) and
+its `InstallPosition` at the place given; its `SpriteSortPoint` is `Pivot`, so that a character standing in front of
+the middle of a piece is drawn in front of it. Make the footprint a not-walkable obstacle in the floor's navigation
+mesh (`NotWalkable`). The places given keep every piece clear of the door, the window and the others; rugs are part of
+the floor.
+
+**The walkable floor** is x from -8.4 to 8.4 and y from -0.2 to -4.2 (the lowest units of the view lie under the room
+display's buttons), less the footprints. A character's `InstallPosition` is the point between its feet.
+
+| Room | Block | Themes |
+|---|---|---|
+"""
+
+
+def doc(found):
+    lines = [DOC_HEAD]
+    for room in found.values():
+        lines.append(f"| {room['title']} | `{room['block']}` | {', '.join(t['title'] for t in room['themes'].values())} |\n")
+    for slug, room in found.items():
+        lines.append(f"\n## {room['title'].capitalize()} (`Art/Rooms/{slug}`)\n")
+        for theme_slug, theme in room["themes"].items():
+            lines.append(f"\n### {theme['title']} (`{theme_slug}`)\n\n| Sprite | Place | Size | Reaches x, y | Use |\n"
+                         "|---|---|---|---|---|\n")
+            for name, sprite in theme["shell"].items():
+                x0, x1, y0, y1 = sprite["reach"]
+                lines.append(f"| `{sprite['sprite'].removeprefix('Art/Rooms/')}` | {sprite['position']} | "
+                             f"{sprite['size'][0]} x {sprite['size'][1]} | {x0} to {x1}, {y0} to {y1} | {SHELL_USE[name]} |\n")
+            lines.append("\n| Piece | Sprite | Place | Footprint | Size | Reaches x, y | Use |\n|---|---|---|---|---|---|---|\n")
+            for piece in theme["pieces"].values():
+                x0, x1, y0, y1 = piece["reach"]
+                lines.append(f"| {piece['title']} | `{piece['sprite'].removeprefix('Art/Rooms/')}` | {piece['position']} | "
+                             f"{piece['footprint'][0]} x {piece['footprint'][1]} | {piece['size'][0]} x {piece['size'][1]} | "
+                             f"{x0} to {x1}, {y0} to {y1} | {piece['use']} |\n")
+    return "".join(lines)
+
+
+SHELL_USE = dict(wall="back and side walls, pivot the room's middle", floor="floor and the feet of the side walls, pivot "
+                 "the room's middle", door="pivot the middle of its sill", window="pivot its middle",
+                 lamp="pivot where its cord meets the ceiling", light="the lamp's glow, pivot the bulb")
+
+
 def main():
     found = layout()
+    (ART.parents[1] / "docs" / "room-art.md").write_text(doc(found))
     scene = preview(found)
     (ART.parent / "Scenes" / "RoomPreview.json").write_text(
         "// A furnished room with townspeople, for looking at the room art: playtest --scene RoomPreview\n"
