@@ -145,16 +145,20 @@ def vertical_path():
 
 
 def side_hedge():
-    """A hedge that runs away from the viewer, a tile 50 long; its round ends are the slices."""
-    dark, leaf = shade(LEAF), LEAF
-    return [rect(-30, -25, 60, 50, INK, 0, 0), rect(-27, -25, 54, 50, dark, 0, 0),
-            [circle(-4, y, 23, leaf, 0) for y in (-25, 25)], circle(2, 0, 21, leaf, 0),
-            [dot(-10, y, 4, light(LEAF), 0.8) for y in (-30, 20)], dot(6, -6, 2.6, ROSE)]
+    """A hedge that runs away from the viewer, a tile 50 long: puffs alternate along its two sides, shaded on the
+    right."""
+    left, right = [(-9, y, 20) for y in (-25, 25)], [(9, 0, 20)]
+    middle = rect(-16, -30, 32, 60, LEAF, 0, 0)
+    return [[circle(x, y, r + 3.5, INK, 0) for x, y, r in left + right], rect(-19.5, -30, 39, 60, INK, 0, 0),
+            [circle(x, y, r, shade(LEAF), 0) for x, y, r in right], rect(0, -30, 16, 60, shade(LEAF), 0, 0),
+            [circle(x, y, r, LEAF, 0) for x, y, r in left], rect(-16, -30, 16, 60, LEAF, 0, 0), middle,
+            [circle(9, 0, 13, shade(LEAF), 0)], [dot(-12, y, 4, light(LEAF), 0.8) for y in (-30, 20)],
+            dot(8, -8, 2.6, ROSE)]
 
 
 def side_hedge_end(side):
-    return [circle(0, side * 25, 30, INK, 0), circle(0, side * 25, 27, shade(LEAF), 0),
-            circle(-4, side * 25 - 3, 22, LEAF, 0)]
+    y = side * 25
+    return [circle(0, y, 23.5, INK, 0), circle(3, y, 20, shade(LEAF), 0), circle(-3, y - 2, 17, LEAF, 0)]
 
 
 def road():

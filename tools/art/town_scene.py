@@ -405,7 +405,7 @@ def cloud_template():
     covers = []
     for district in layout.DISTRICTS[1:]:
         left, bottom, right, top = district.rect
-        children = [tiled("Deep cloud", "cloud-field", (left + 0.3, bottom + 0.3, right - 0.3, top - 0.3), "Cloud")]
+        children = [tiled("Deep cloud", "cloud-field", district.rect, "Cloud")]
         puffs, step = [], 2.6
         for edge in range(4):
             length = (right - left) if edge % 2 == 0 else (top - bottom)

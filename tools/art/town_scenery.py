@@ -217,9 +217,12 @@ def ripple():
 
 
 def rowboat():
-    hull = path("M-58 -20H58Q50 10 0 12Q-50 10 -58 -20z", CORAL, 3.5)
-    body = [ellipse(0, 6, 62, 7, INK, 0, 0.12), solid(hull, band(-20, -12, CREAM)),
-            block(0, -16, 40, 7, WOOD, 2, 3), rod("M-30 -14L-52 6M30 -14L52 6", WOOD, 3)]
+    """A little boat seen from the bank: its hull, the inside behind the near rim, a seat and an oar."""
+    hull = path("M-64 -22Q-60 8 -30 12H30Q60 8 64 -22z", CORAL, 3.5)
+    inside = path("M-56 -22Q-50 -34 0 -34Q50 -34 56 -22z", mix(WOOD, INK, 0.25), 3)
+    body = [ellipse(0, 8, 66, 8, mix(WATER, INK, 0.25), 0, 0.5), inside, block(0, -24, 54, 7, WOOD, 2, 3),
+            rod("M18 -30L58 -58", WOOD, 4), solid(hull, band(-22, -12, CREAM)),
+            line("M-40 -2q20 6 36 4", WHITE, 4, 0.5), line("M-78 14h18M64 16h16", WHITE, 4, 0.8)]
     return piece("rowboat", [], [Moving("boat", 0, 0, body, "bob", 3, 2.2)])
 
 
