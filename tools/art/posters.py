@@ -9,7 +9,7 @@ from buildings import at_rest
 import buildings_fairground
 import buildings_green
 import buildings_orchard
-from motifs import coin, heart, star, around, twinkle
+from motifs import coin, heart, star, twinkle
 
 WIDTH, HEIGHT = 1000, 640
 GROUND = 200
@@ -24,8 +24,9 @@ def frame(sky):
 
 
 def rays(x, y, colour):
-    wedge = path("M-34 -40L34 -40L0 0z", colour, 0, 0.35)
-    return at(x, y, around(14, at(0, -20, wedge, scale=6.5)))
+    """Rays fanning upward; the hill hides where they would point down."""
+    wedge = at(0, -20, path("M-34 -40L34 -40L0 0z", colour, 0, 0.35), scale=6.5)
+    return at(x, y, [at(0, 0, wedge, rotate=angle) for angle in range(-75, 76, 25)])
 
 
 def hill(colour):

@@ -17,6 +17,7 @@ void PosterAd::Describe(Schema<PosterAd>& schema) {
     schema.Required("poster", &PosterAd::poster);
     schema.Required("caption", &PosterAd::caption);
     schema.Required("countdown", &PosterAd::countdown);
+    schema.Required("watchedMark", &PosterAd::watchedMark);
     schema.Required("pages", &PosterAd::pages);
     schema.Field("seconds", &PosterAd::seconds);
     schema.Method("Close", &PosterAd::Close);
@@ -50,11 +51,9 @@ void PosterAd::ShowCountdown() {
     const int left = std::max(0, static_cast<int>(std::ceil(remaining)));
     if (left == shownSeconds) return;
     shownSeconds = left;
-    if (left > 0) {
-        countdown->SetText(std::to_string(left));
-    } else {
-        countdown->SetTerm("PosterAdWatched");
-    }
+    countdown->SetText(left > 0 ? std::to_string(left) : std::string());
+    watchedMark->SetActive(left == 0);
+    if (left == 0) caption->SetTerm("PosterAdWatched");
 }
 
 void PosterAd::Close() {

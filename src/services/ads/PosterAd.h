@@ -38,6 +38,7 @@ private:
     Handle<Image> poster;
     Handle<Text> caption;
     Handle<Text> countdown;
+    Handle<Object> watchedMark;
     std::vector<PosterAdPage> pages;
     float seconds = 5;
 
