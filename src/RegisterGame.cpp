@@ -4,9 +4,11 @@
 
 #include "GameBuilder/RegisterGameBuilder.h"
 #include "core/RegisterCore.h"
+#include "devtools/RegisterDevtools.h"
 #include "engine/Engine.h"
 #include "engine/assets/TypeRegistry.h"
 #include "services/RegisterServices.h"
+#include "ui/RegisterUI.h"
 #include "world/RegisterWorld.h"
 
 void RegisterGame() {
@@ -19,4 +21,6 @@ void RegisterGame() {
     RegisterGameBuilderTypes(types);
     RegisterWorldTypes(types);
     RegisterServicesTypes(types);
+    RegisterUITypes(types);
+    RegisterDevtoolsTypes(types);
 }

@@ -1,0 +1,36 @@
+#include "ui/RegisterUI.h"
+
+#include "engine/assets/TypeRegistry.h"
+#include "ui/alert/UIPopupAlert.h"
+#include "ui/alerts/UITextAlert.h"
+#include "ui/alerts/UIUnlockAlert.h"
+#include "ui/animation/FrameAnimations.h"
+#include "ui/buttons/GameButton.h"
+#include "ui/displays/GameBuilderUISettings.h"
+#include "ui/displays/GameUIManager.h"
+#include "ui/displays/HUDs.h"
+#include "ui/displays/UICanvasBehaviours.h"
+#include "ui/popup/GameBuilderPopupSettings.h"
+#include "ui/popup/PopupManager.h"
+#include "ui/popup/UIArchitecture.h"
+#include "ui/popup/UIPopupBehaviour.h"
+#include "ui/rooting/ItemRootingManager.h"
+#include "ui/rooting/UIItemRootingBehaviour.h"
+#include "ui/tweens/UITweens.h"
+#include "ui/widgets/SmallWidgets.h"
+#include "ui/widgets/UIProgressBar.h"
+
+void RegisterUITypes(TypeRegistry& types) {
+    types.Add<UICanvasBehaviour, UICanvasAwakeDisableBehaviour, UICanvasButtonBehaviour, UIPopupBehaviour>();
+    types.Add<GameBuilderPopupSettings, PopupManager, UIPopupAlert>();
+    types.Add<GameBuilderUISettings, GameUIManager, HUDWorld, HUDRoom, HUDIntro, HUDLogo, ImageChanger>();
+    types.Add<UICanvasMainBehaviour, UICanvasSubBehaviour, UICanvasCameraBehaviour>();
+    types.Add<UITextAlert, UIUnlockAlert>();
+    types.Add<ItemRootingManager, UIItemRootingBehaviour>();
+    types.Add<UIControlSounds>();
+    types.Add<ShowPopupButton, ButtonSounds, UIButton, SpriteSwapper, SpriteSwapButton, UIBaseButton, UITextButton>();
+    types.Add<UIProgressBar, UIValueItem, AppVersion, ImageStretch, UITouchStateBehaviour>();
+    types.Add<UIMoveTween, UIRotationTween, UIScaleTween>();
+    types.Add<SpriteAnimation, UISpriteAnimation, UITextAnimation, MarqueeText, AnimationAudioPlayer>();
+    types.Add<UIMissionAnimationBehaviour, UIPopupMission>();
+}

@@ -1,0 +1,183 @@
+#include "ui/displays/HUDs.h"
+
+#include "core/faders/LoadingScreenManager.h"
+#include "core/launch/Statics.h"
+#include "engine/animation/Tweens.h"
+#include "engine/assets/Schema.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/Text.h"
+#include "engine/render/Sprite.h"
+#include "ui/popup/PopupManager.h"
+
+namespace {
+
+void ShowPopup(PopupType type) {
+    if (PopupManager::Instance) PopupManager::Instance->Show(type);
+}
+
+// Input goes at once; the alpha follows.
+void FadeDisplay(CanvasGroup& group, bool value) {
+    group.takesInput = !value;
+    Tweens::Fade(&group, value ? 0 : 1, 0.2f);
+}
+
+}  // namespace
+
+void HUDBase::Describe(Schema<HUDBase>& schema) {
+    schema.Method("Show", &HUDBase::Show);
+    schema.Method("Hide", &HUDBase::Hide);
+}
+
+void HUDWorld::Describe(Schema<HUDWorld>& schema) {
+    schema.Extends<HUDBase>();
+    schema.Required("canvasGroup", &HUDWorld::canvasGroup);
+    schema.Field("onInit", &HUDWorld::onInit);
+    schema.Method("ClickBlockList", &HUDWorld::ClickBlockList);
+    schema.Method("ClickHairList", &HUDWorld::ClickHairList);
+    schema.Method("ClickQuest", &HUDWorld::ClickQuest);
+    schema.Method("ClickMenu", &HUDWorld::ClickMenu);
+    schema.Method("ClickSetting", &HUDWorld::ClickSetting);
+    schema.Method("ClickShop", &HUDWorld::ClickShop);
+    schema.Method("ClickNotice", &HUDWorld::ClickNotice);
+    schema.Method("ClickCapture", &HUDWorld::ClickCapture);
+}
+
+void HUDWorld::OnCreate() {
+    Owner().Add<BackKeySystem>().SetListener(this);
+}
+
+void HUDWorld::Init() {
+    canvasGroup->alpha = 1;
+    onInit.Raise();
+}
+
+void HUDWorld::Fade(bool value) {
+    FadeDisplay(*canvasGroup, value);
+}
+
+void HUDWorld::OnBackKey() {
+    ShowPopup(PopupType::Exit);
+}
+
+void HUDWorld::ClickBlockList() {
+    ShowPopup(PopupType::BlockList);
+}
+
+void HUDWorld::ClickHairList() {
+    ShowPopup(PopupType::HairList);
+}
+
+void HUDWorld::ClickQuest() {
+    ShowPopup(PopupType::Quest);
+}
+
+void HUDWorld::ClickMenu() {
+    ShowPopup(PopupType::Menu);
+}
+
+void HUDWorld::ClickSetting() {
+    ShowPopup(PopupType::Setting);
+}
+
+void HUDWorld::ClickShop() {
+    ShowPopup(PopupType::ShopList);
+}
+
+void HUDWorld::ClickNotice() {
+    ShowPopup(PopupType::Notice);
+}
+
+void HUDRoom::Describe(Schema<HUDRoom>& schema) {
+    schema.Extends<HUDBase>();
+    schema.Required("canvasGroup", &HUDRoom::canvasGroup);
+    schema.Method("ClickBack", &HUDRoom::ClickBack);
+    schema.Method("ClickCapture", &HUDRoom::ClickCapture);
+}
+
+void HUDRoom::OnCreate() {
+    Owner().Add<BackKeySystem>().SetListener(this);
+}
+
+void HUDRoom::Init() {
+    canvasGroup->alpha = 1;
+}
+
+void HUDRoom::Fade(bool value) {
+    FadeDisplay(*canvasGroup, value);
+}
+
+void HUDRoom::ClickBack() {
+    if (LoadingScreenManager::Instance) LoadingScreenManager::Instance->LoadGameScene(SceneNames::town);
+}
+
+void HUDIntro::Describe(Schema<HUDIntro>& schema) {
+    schema.Extends<HUDBase>();
+    schema.Required("progressImage", &HUDIntro::progressImage);
+    schema.Required("messageText", &HUDIntro::messageText);
+}
+
+void HUDIntro::Init() {
+    progressImage->fillAmount = 0;
+    messageText->SetText("");
+}
+
+void HUDIntro::Loading(float progress) {
+    progressImage->fillAmount = progress;
+}
+
+void HUDIntro::SetMessage(const std::string& message) {
+    messageText->SetText(message);
+}
+
+void HUDLogo::Describe(Schema<HUDLogo>& schema) {
+    schema.Extends<HUDBase>();
+    schema.Required("bgCanvasGroup", &HUDLogo::bgCanvasGroup);
+    schema.Required("logoCanvasGroup", &HUDLogo::logoCanvasGroup);
+    schema.Field("logoTime", &HUDLogo::logoTime);
+    schema.Field("logoDelay", &HUDLogo::logoDelay);
+}
+
+void HUDLogo::Init() {
+    bgCanvasGroup->alpha = 1;
+    logoCanvasGroup->alpha = 0;
+}
+
+void HUDLogo::ShowLogo() {
+    Tweens::Fade(bgCanvasGroup, 0, 2).Ease(Ease::Linear);
+    Tweens::Sequence(logoCanvasGroup)
+        .Append(Tweens::Fade(logoCanvasGroup, 1, logoTime).From(0).Ease(Ease::Linear))
+        .Wait(logoDelay)
+        .Append(Tweens::Fade(logoCanvasGroup, 0, logoTime).Ease(Ease::Linear));
+}
+
+void ImageChanger::Describe(Schema<ImageChanger>& schema) {
+    schema.Required("image", &ImageChanger::image);
+    schema.Field("delay", &ImageChanger::delay);
+    schema.Field("sps", &ImageChanger::sps);
+}
+
+void ImageChanger::OnStart() {
+    ShowCurrent();
+    Run(Cycle());
+    started = true;
+}
+
+void ImageChanger::OnEnable() {
+    if (started) Run(Cycle());
+}
+
+void ImageChanger::ShowCurrent() {
+    if (sps.empty()) return;
+    image->SetSprite(sps[static_cast<std::size_t>(spIndex)]);
+    image->SetNativeSize();
+}
+
+Routine ImageChanger::Cycle() {
+    while (!sps.empty()) {
+        co_await Seconds(delay);
+        spIndex = (spIndex + 1) % static_cast<int>(sps.size());
+        ShowCurrent();
+    }
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <vector>
+
+#include "core/singleton/Singleton.h"
+#include "ui/popup/PopupType.h"
+
+class GameBuilderPopupSettings;
+class UIPopupBehaviour;
+struct PopupAlertSetting;
+
+// Opens popups by type, reusing the instances it made before, and counts the open ones so that the displays fade out
+// under the first and back in after the last. Each scene that shows popups has its own.
+class PopupManager final : public Singleton<PopupManager> {
+public:
+    static void Describe(Schema<PopupManager>& schema);
+
+    // Nothing happens for a type without a row in the table.
+    void Show(PopupType type);
+    // Hands the content component (the Content beside the frame) its data, then shows the popup, so that the
+    // content's Init sees the data. The popup template sets useAlwaysInit. Null if the type has no row.
+    template <class Content, class Setter>
+    Content* Show(PopupType type, Setter set) {
+        UIPopupBehaviour* frame = GetPopupBehaviour(type);
+        if (!frame) return nullptr;
+        Content* content = ContentOf<Content>(*frame);
+        if (content) set(*content);
+        ShowFrame(*frame);
+        return content;
+    }
+
+    void ShowAlert(const PopupAlertSetting& setting);
+
+    // Closes every popup, and so always restores the displays unless no popup was ever made.
+    void AllClose();
+    // The popups that are not idle.
+    int PopupCount() const;
+    // Every popup made so far, in that order.
+    const std::vector<Handle<UIPopupBehaviour>>& Popups() const { return allPools; }
+
+private:
+    void OnStart() override;
+    void OnDestroy() override;
+
+    UIPopupBehaviour* GetPopupBehaviour(PopupType type);
+    static void ShowFrame(UIPopupBehaviour& frame);
+    template <class Content>
+    static Content* ContentOf(const UIPopupBehaviour& frame);
+    static Object& OwnerOf(const UIPopupBehaviour& frame);
+
+    void PopupShown(bool useNavigation);
+    void PopupHidden();
+
+    GameBuilderPopupSettings* popupSettings = nullptr;
+    Handle<Object> popupRoot;
+    Handle<Object> popupOverlayRoot;
+    std::vector<Handle<UIPopupBehaviour>> allPools;
+};
+
+template <class Content>
+Content* PopupManager::ContentOf(const UIPopupBehaviour& frame) {
+    return OwnerOf(frame).Get<Content>();
+}
