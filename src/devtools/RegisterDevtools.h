@@ -1,0 +1,6 @@
+#pragma once
+
+class TypeRegistry;
+
+// Adds the developer tools.
+void RegisterDevtoolsTypes(TypeRegistry& types);

@@ -1,0 +1,133 @@
+#include "devtools/showcase/UIShowcase.h"
+
+#include "core/pools/UIPoolItem.h"
+#include "engine/assets/Schema.h"
+#include "engine/canvas/GreyOut.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/Text.h"
+#include "engine/render/Sprite.h"
+#include "engine/text/Localization.h"
+#include "ui/alert/PopupAlertSetting.h"
+#include "ui/alerts/TextAlertEvents.h"
+#include "ui/animation/FrameAnimations.h"
+#include "ui/buttons/GameButton.h"
+#include "ui/displays/GameUIManager.h"
+#include "ui/popup/PopupManager.h"
+#include "ui/rooting/ItemRootingManager.h"
+
+void UIShowcaseRowData::Describe(Schema<UIShowcaseRowData>& schema) {
+    schema.Required("nameTerm", &UIShowcaseRowData::nameTerm);
+    schema.Field("descriptionTerm", &UIShowcaseRowData::descriptionTerm);
+    schema.Field("picture", &UIShowcaseRowData::picture);
+    schema.Field("priceIcon", &UIShowcaseRowData::priceIcon);
+    schema.Field("price", &UIShowcaseRowData::price);
+    schema.Field("state", &UIShowcaseRowData::state);
+    schema.Field("needTerm", &UIShowcaseRowData::needTerm);
+}
+
+void UIShowcaseRow::Describe(Schema<UIShowcaseRow>& schema) {
+    schema.Required("picture", &UIShowcaseRow::picture);
+    schema.Required("lockIcon", &UIShowcaseRow::lockIcon);
+    schema.Required("pictureGrey", &UIShowcaseRow::pictureGrey);
+    schema.Required("nameText", &UIShowcaseRow::nameText);
+    schema.Required("descriptionText", &UIShowcaseRow::descriptionText);
+    schema.Required("buyButton", &UIShowcaseRow::buyButton);
+    schema.Required("priceIcon", &UIShowcaseRow::priceIcon);
+    schema.Required("priceText", &UIShowcaseRow::priceText);
+    schema.Required("ownedCheck", &UIShowcaseRow::ownedCheck);
+    schema.Required("needText", &UIShowcaseRow::needText);
+    schema.Field("bannerIcon", &UIShowcaseRow::bannerIcon);
+    schema.Method("ClickBuy", &UIShowcaseRow::ClickBuy);
+}
+
+void UIShowcaseRow::SetUI() {
+    using State = UIShowcaseRowData::State;
+    const State state = data->state;
+    picture->SetSprite(data->picture);
+    nameText->SetTerm(data->nameTerm);
+    descriptionText->SetTerm(data->descriptionTerm);
+    priceIcon->SetSprite(data->priceIcon);
+    priceText->SetText(data->price);
+
+    const bool locked = state == State::Locked;
+    lockIcon->SetActive(locked);
+    pictureGrey->factor = locked ? 1 : 0;
+    needText->Owner().SetActive(locked);
+    if (locked) needText->SetTerm("F_Need", {{"TARGET", Localization::Translate(data->needTerm)}});
+
+    buyButton->Owner().SetActive(!locked);
+    buyButton->SetInteractable(state == State::Buyable);
+    ownedCheck->SetActive(state == State::Owned);
+    priceIcon->Owner().SetActive(state != State::Owned);
+    priceText->Owner().SetActive(state != State::Owned);
+}
+
+void UIShowcaseRow::ClickBuy() {
+    if (data->state != UIShowcaseRowData::State::Buyable) return;
+    data->state = UIShowcaseRowData::State::Owned;
+    UnlockAlertEvents::Show(data->picture, Localization::Translate(data->nameTerm));
+    SetUI();
+}
+
+void UIShowcase::Describe(Schema<UIShowcase>& schema) {
+    schema.Required("pool", &UIShowcase::pool);
+    schema.Field("rows", &UIShowcase::rows);
+    schema.Method("Init", &UIShowcase::Init);
+}
+
+void UIShowcase::Init() {
+    pool->Clear();
+    for (UIShowcaseRowData& row : rows) pool->Pop(PoolItemData(&row));
+}
+
+void UIShowcaseButtons::Describe(Schema<UIShowcaseButtons>& schema) {
+    schema.Field("bannerIcon", &UIShowcaseButtons::bannerIcon);
+    schema.Field("flightStart", &UIShowcaseButtons::flightStart);
+    schema.Field("flightItemId", &UIShowcaseButtons::flightItemId);
+    schema.Field("textAnimation", &UIShowcaseButtons::textAnimation);
+    schema.Field("animationTerms", &UIShowcaseButtons::animationTerms);
+    schema.Method("ShowSamplePopup", &UIShowcaseButtons::ShowSamplePopup);
+    schema.Method("ShowSampleAlert", &UIShowcaseButtons::ShowSampleAlert);
+    schema.Method("ShowToast", &UIShowcaseButtons::ShowToast);
+    schema.Method("ShowBanner", &UIShowcaseButtons::ShowBanner);
+    schema.Method("FlyCoins", &UIShowcaseButtons::FlyCoins);
+}
+
+void UIShowcaseButtons::OnStart() {
+    if (GameUIManager::Instance) GameUIManager::Instance->SettingWorld();
+    if (textAnimation) {
+        std::vector<std::string> texts;
+        for (const std::string& term : animationTerms) texts.push_back(Localization::Translate(term));
+        textAnimation->Play(std::move(texts));
+    }
+}
+
+void UIShowcaseButtons::ShowSamplePopup() {
+    PopupManager::Instance->Show(PopupType::BlockList);
+}
+
+void UIShowcaseButtons::ShowSampleAlert() {
+    PopupManager::Instance->ShowAlert({
+        .message = Localization::Translate("ShowcaseAlertMessage"),
+        .no = Localization::Translate("No"),
+        .yes = Localization::Translate("Yes"),
+        .yesEvent = [] { TextAlertEvents::Show(Localization::Translate("ShowcaseToastYes")); },
+    });
+}
+
+void UIShowcaseButtons::ShowToast() {
+    TextAlertEvents::Show(Localization::Translate("ShowcaseToast"));
+}
+
+void UIShowcaseButtons::ShowBanner() {
+    UnlockAlertEvents::Show(bannerIcon, Localization::Translate("ShowcaseBanner"));
+}
+
+void UIShowcaseButtons::FlyCoins() {
+    if (!ItemRootingManager::Instance) return;
+    if (flightStart) {
+        ItemRootingManager::Instance->ItemRooting(flightStart->Position(), flightItemId);
+    } else {
+        ItemRootingManager::Instance->ItemRooting(flightItemId);
+    }
+}
