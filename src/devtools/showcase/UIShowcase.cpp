@@ -9,6 +9,7 @@
 #include "engine/text/Localization.h"
 #include "ui/alert/PopupAlertSetting.h"
 #include "ui/alerts/TextAlertEvents.h"
+#include "ui/alerts/UnlockAlertEvents.h"
 #include "ui/animation/FrameAnimations.h"
 #include "ui/buttons/GameButton.h"
 #include "ui/displays/GameUIManager.h"
