@@ -15,7 +15,6 @@
 #include "ui/popup/UIArchitecture.h"
 #include "ui/popup/UIPopupBehaviour.h"
 #include "ui/rooting/ItemRootingManager.h"
-#include "ui/rooting/UIItemRootingBehaviour.h"
 #include "ui/tweens/UITweens.h"
 #include "ui/widgets/SmallWidgets.h"
 #include "ui/widgets/UIProgressBar.h"
@@ -26,7 +25,7 @@ void RegisterUITypes(TypeRegistry& types) {
     types.Add<GameBuilderUISettings, GameUIManager, HUDWorld, HUDRoom, HUDIntro, HUDLogo, ImageChanger>();
     types.Add<UICanvasMainBehaviour, UICanvasSubBehaviour, UICanvasCameraBehaviour>();
     types.Add<UITextAlert, UIUnlockAlert>();
-    types.Add<ItemRootingManager, UIItemRootingBehaviour>();
+    types.Add<ItemRootingManager>();
     types.Add<UIControlSounds>();
     types.Add<ShowPopupButton, ButtonSounds, UIButton, SpriteSwapper, SpriteSwapButton, UIBaseButton, UITextButton>();
     types.Add<UIProgressBar, UIValueItem, AppVersion, ImageStretch, UITouchStateBehaviour>();
