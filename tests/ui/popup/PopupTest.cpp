@@ -95,7 +95,7 @@ TEST_F(PopupTest, ABackdropTapClosesOnlyWhereAllowedAndNeverReachesWhatLiesBehin
     // A tap on the content itself keeps an ordinary popup open.
     Open(PopupType::Quest);
     Frames();
-    Tap(Pointers::VisibleRect(*probe.Owner().Find("Panel/Body"))->Centre());
+    Tap(probe.Owner().Find("Panel")->WorldRect().Centre());
     EXPECT_FALSE(probe.InPool());
 }
 
