@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 
 namespace {
@@ -48,11 +49,62 @@ bool IsUtf8(std::string_view text) {
     return true;
 }
 
-void WriteText(std::string& out, std::string_view text) {
+// Writes into the spare room of a text, which it grows as needed and cuts to length at the end. Short pieces are
+// copied byte by byte, which beats a call to memcpy for the names and numbers that make up a document.
+class Writer {
+public:
+    explicit Writer(std::string& out) : out(out), at(out.size()) { Grow(4096); }
+    ~Writer() { out.resize(at); }
+
+    // Makes room for that many more bytes; the Put calls of up to that many then need no check.
+    [[gnu::always_inline]] void Need(std::size_t size) {
+        if (at + size > out.size()) Grow(size);
+    }
+    [[gnu::always_inline]] void Put(char c) {
+        Need(1);
+        out[at++] = c;
+    }
+    [[gnu::always_inline]] void Put(std::string_view text) {
+        Need(text.size());
+        char* to = out.data() + at;
+        if (text.size() <= 24) {
+            for (const char c : text) *to++ = c;
+        } else {
+            std::memcpy(to, text.data(), text.size());
+        }
+        at += text.size();
+    }
+    [[gnu::always_inline]] void Put(int number) {
+        Need(12);
+        at = std::to_chars(out.data() + at, out.data() + out.size(), number).ptr - out.data();
+    }
+    void Put(float number) {
+        Need(32);
+        at = std::to_chars(out.data() + at, out.data() + out.size(), number).ptr - out.data();
+    }
+
+private:
+    void Grow(std::size_t size) { out.resize(std::max({out.capacity(), out.size() * 2, at + size})); }
+
+    std::string& out;
+    std::size_t at;
+};
+
+void WriteText(Writer& out, std::string_view text) {
+    const auto plain = [](char c) { return c >= ' ' && c != '"' && c != '\\' && c < 0x7f; };
     if (text.empty()) {
-        out += "null";
-    } else if (IsUtf8(text)) {
-        AppendJsonString(out, text);
+        out.Put("null");
+        return;
+    }
+    if (std::ranges::all_of(text, plain)) {
+        out.Put('"');
+        out.Put(text);
+        out.Put('"');
+        return;
+    }
+    std::string quoted;
+    if (IsUtf8(text)) {
+        AppendJsonString(quoted, text);
     } else {
         std::string mended;
         for (std::size_t i = 0; i < text.size();) {
@@ -65,50 +117,60 @@ void WriteText(std::string& out, std::string_view text) {
                 i += length;
             }
         }
-        AppendJsonString(out, mended);
+        AppendJsonString(quoted, mended);
     }
+    out.Put(quoted);
 }
 
-void WriteValue(std::string& out, const ValueType& type, const void* value) {
-    char digits[32];
+void WriteRecord(Writer& out, const TypeInfo& type, const void* record);
+
+void WriteValue(Writer& out, const ValueType& type, const void* value) {
     switch (type.kind) {
-        case Kind::Bool: out += *static_cast<const bool*>(value) ? "true" : "false"; return;
-        case Kind::Int: {
-            const auto end = std::to_chars(digits, std::end(digits), *static_cast<const int*>(value)).ptr;
-            out.append(digits, end);
-            return;
-        }
+        case Kind::Bool: out.Put(*static_cast<const bool*>(value) ? "true" : "false"); return;
+        case Kind::Int: out.Put(*static_cast<const int*>(value)); return;
         case Kind::Float: {
             const float number = *static_cast<const float*>(value);
-            if (!std::isfinite(number)) {
-                out += "null";
-                return;
+            if (std::isfinite(number)) {
+                out.Put(number);
+            } else {
+                out.Put("null");
             }
-            const auto end = std::to_chars(digits, std::end(digits), number).ptr;
-            out.append(digits, end);
             return;
         }
         case Kind::Text: WriteText(out, *static_cast<const std::string*>(value)); return;
-        case Kind::Record: SavedDocument::Write(out, type.record(), value); return;
+        case Kind::Record: WriteRecord(out, type.record(), value); return;
         case Kind::Optional:
             if (type.size(value) == 0) {
-                out += "null";
+                out.Put("null");
             } else {
                 WriteValue(out, *type.element, type.at(const_cast<void*>(value), 0));
             }
             return;
         case Kind::List: {
             const std::size_t size = type.size(value);
-            out += '[';
+            out.Put('[');
             for (std::size_t i = 0; i < size; ++i) {
-                if (i != 0) out += ',';
+                if (i != 0) out.Put(',');
                 WriteValue(out, *type.element, type.at(const_cast<void*>(value), i));
             }
-            out += ']';
+            out.Put(']');
             return;
         }
         default: throw std::logic_error("a saved document holds only bools, numbers, texts, records and lists");
     }
+}
+
+void WriteRecord(Writer& out, const TypeInfo& type, const void* record) {
+    out.Put('{');
+    bool first = true;
+    for (const FieldInfo& field : type.fields) {
+        if (!std::exchange(first, false)) out.Put(',');
+        out.Put('"');
+        out.Put(field.name);
+        out.Put("\":");
+        WriteValue(out, *field.type, field.In(record));
+    }
+    out.Put('}');
 }
 
 bool ReadValue(const Data& data, const ValueType& type, void* value, std::string& error);
@@ -171,16 +233,8 @@ bool ReadValue(const Data& data, const ValueType& type, void* value, std::string
 }  // namespace
 
 void SavedDocument::Write(std::string& out, const TypeInfo& type, const void* record) {
-    out += '{';
-    bool first = true;
-    for (const FieldInfo& field : type.fields) {
-        if (!std::exchange(first, false)) out += ',';
-        out += '"';
-        out += field.name;
-        out += "\":";
-        WriteValue(out, *field.type, field.In(record));
-    }
-    out += '}';
+    Writer writer(out);
+    WriteRecord(writer, type, record);
 }
 
 bool SavedDocument::Read(const Data& data, const TypeInfo& type, void* record, std::string& error) {
