@@ -18,6 +18,10 @@ void IntroController::OnStart() {
     MoveMain();
 }
 
+void IntroController::OnDestroy() {
+    GameEvents::OnEventNoticeClosed.Unsubscribe(this, &IntroController::EventNoticeClosed);
+}
+
 Routine IntroController::Launch() {
     barSeconds = 0;
     co_await FillBar(0.5f);

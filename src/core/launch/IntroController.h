@@ -16,6 +16,7 @@ public:
 
 private:
     void OnStart() override;
+    void OnDestroy() override;
     Routine Launch();
     // Fills the bar from where it stands up to that share.
     Routine FillBar(float share);
