@@ -11,7 +11,14 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Template.h"
+#include "services/ads/PosterAdService.h"
+#include "services/analytics/AnalyticsLog.h"
+#include "services/social/CloudFolderService.h"
+#include "services/social/SocialManager.h"
 #include "support/GameTest.h"
+
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -28,8 +35,18 @@ protected:
     }
 
     void WaitForScene(std::string_view name) {
-        for (int i = 0; i < 100 && Scenes::Current() != name; ++i) Play("wait 0.1");
+        WaitFor([&] { return Scenes::Current() == name; });
         ASSERT_EQ(Scenes::Current(), name);
+    }
+
+    // Frame by frame. The analytics check runs on a thread of its own, in real time, while the frames here run as
+    // fast as they can; so each frame also gives it a moment.
+    template <class Condition>
+    void WaitFor(Condition condition) {
+        for (int frame = 0; frame < 2000 && !condition(); ++frame) {
+            Play("wait 0.016");
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
     }
 };
 
@@ -40,11 +57,23 @@ TEST_F(LaunchTest, TheBootWaitsForHalfTheBarAndTheTownForTheRest) {
     EXPECT_FALSE(GameBuilderEssential::Instance->IsInitialized());
     EXPECT_FALSE(Prefs::Has("s"));
 
-    Play("wait 1.5");
-    EXPECT_TRUE(GameBuilderEssential::Instance->IsInitialized());
-    EXPECT_EQ(Scenes::Current(), SceneNames::intro);
+    WaitFor([] { return GameBuilderEssential::Instance->IsInitialized(); });
+    EXPECT_TRUE(Prefs::Has("fb_first_intro_start"));
+    EXPECT_FALSE(Prefs::Has("fb_first_intro_end"));
+    Play("wait 1.9");
+    EXPECT_EQ(Scenes::Current(), SceneNames::intro) << "the second half of the bar takes two seconds";
     WaitForTown();
+    EXPECT_TRUE(Prefs::Has("fb_first_intro_end"));
     EXPECT_EQ(Statics::SCENE_ID, Statics::townSceneId);
+}
+
+TEST_F(LaunchTest, ServicesThatFailAndAnswerLateStillLetTheTownOpen) {
+    const ServiceFaults failing{.fail = true, .lateFrames = 30, .offline = true};
+    AnalyticsLog::faults = PosterAdService::faults = CloudFolderService::faults = failing;
+    EnterTown();
+    AnalyticsLog::faults = PosterAdService::faults = CloudFolderService::faults = {};
+    EXPECT_EQ(Statics::SCENE_ID, Statics::townSceneId);
+    EXPECT_FALSE(SocialManager::Instance->IsLogin());
 }
 
 TEST_F(LaunchTest, ARestartThroughTheLogoBootsANewStartUpObject) {

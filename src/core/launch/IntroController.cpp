@@ -1,11 +1,24 @@
 #include "core/launch/IntroController.h"
 
+#include <memory>
+
 #include "core/events/GameEvents.h"
 #include "core/launch/GameBuilderEssential.h"
 #include "core/launch/Statics.h"
 #include "engine/assets/Schema.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Scenes.h"
+#include "services/ads/AdsManager.h"
+#include "services/ads/AppAdsListener.h"
+#include "services/analytics/FirebaseManager.h"
+#include "services/social/SocialManager.h"
+
+namespace {
+
+constexpr const char* introStarted = "first_intro_start";
+constexpr const char* introEnded = "first_intro_end";
+
+}  // namespace
 
 void IntroController::Describe(Schema<IntroController>& schema) {
     schema.Field("progressTime", &IntroController::progressTime);
@@ -26,6 +39,8 @@ Routine IntroController::Launch() {
     barSeconds = 0;
     co_await FillBar(0.5f);
 
+    co_await Until([] { return FirebaseManager::Instance->Initialized(); });
+    FirebaseManager::Instance->LogEventUniqueWithEventId(introStarted);
     GameBuilderEssential::Initialize(this);
     co_await Until([this] { return essentialInitialized; });
     InitAds();
@@ -34,6 +49,7 @@ Routine IntroController::Launch() {
     co_await Until([this] { return eventNoticeClosed; });
 
     co_await FillBar(1);
+    FirebaseManager::Instance->LogEventUniqueWithEventId(introEnded);
     Complete();
 }
 
@@ -45,11 +61,21 @@ Routine IntroController::FillBar(float share) {
 }
 
 void IntroController::InitAds() {
-    SocialLogin();
+    AdsManager::Instance->Init(std::make_unique<AppAdsListener>());
+    GatherConsent();
+}
+
+// Whatever the player answers, and whether or not ads may be requested, the launch goes on.
+void IntroController::GatherConsent() {
+    AdsManager::Instance->RequestConsent([self = Handle<IntroController>(this)] {
+        if (self) self->SocialLogin();
+    });
 }
 
 void IntroController::SocialLogin() {
-    HandlerCompleteSocialLogin(false);
+    SocialManager::Instance->Login(SocialType::GPGS, [self = Handle<IntroController>(this)](bool isSuccess) {
+        if (self) self->HandlerCompleteSocialLogin(isSuccess);
+    });
 }
 
 void IntroController::ShowEventNotice() {

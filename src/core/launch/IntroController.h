@@ -21,7 +21,10 @@ private:
     // Fills the bar from where it stands up to that share.
     Routine FillBar(float share);
 
+    // Hands the ad listener over, then asks for consent.
     void InitAds();
+    // Preloads the ads where the player allows them, then signs in.
+    void GatherConsent();
     void SocialLogin();
     void HandlerCompleteSocialLogin(bool /*isSuccess*/) { etcInitialized = true; }
     void ShowEventNotice();
