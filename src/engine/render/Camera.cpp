@@ -89,10 +89,11 @@ bool Camera::Sees(const Renderer& renderer) const {
 
 void Camera::Draw(DrawList& list, const Rect& pixels) const {
     const Rect view = ViewFor(pixels);
-    list.AddBackground(pixels, background);
-    const DrawList::State earlier = std::exchange(list.state, {.view = Mapping(view, pixels),
-                                                               .clip = list.state.clip.Intersection(pixels),
-                                                               .light = lit ? GlobalLight::Current() : Color::White()});
+    // The background is the ground where nothing covers it, so the light falls on it too.
+    const Color light = lit ? GlobalLight::Current() : Color::White();
+    list.AddBackground(pixels, background * light);
+    const DrawList::State earlier = std::exchange(
+        list.state, {.view = Mapping(view, pixels), .clip = list.state.clip.Intersection(pixels), .light = light});
     DrawOrder order;
     Renderer::Enabled().ForEach([&](const Renderer& renderer) {
         if (InView(renderer, view, layers)) order.Add(renderer);

@@ -1,6 +1,7 @@
 #include "engine/render/Material.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/ScreenEffect.h"
 #include "engine/render/SpriteRenderer.h"
@@ -29,6 +30,17 @@ TEST_F(MaterialTest, LightSparesGlowsAndAllShareOneDrawCall) {
     EXPECT_THAT(ColorAt(0.8f, 0), IsAbout(0x1d1d1d));
     EXPECT_THAT(ColorAt(0, -0.4f), IsAbout(0xffffff));
     EXPECT_EQ(Rendering::LastStats().drawCalls, 1);
+}
+
+TEST_F(MaterialTest, LightFallsOnTheBackgroundOfALitCameraOnly) {
+    Camera& camera = AddCamera();
+    camera.background = Color::Rgb(0xffffff);
+    Spawn(R"({"GlobalLight": {"color": "#8080ff"}})");
+    Draw();
+    EXPECT_THAT(ColorAt(0, 0), IsAbout(0x8080ff));
+    camera.lit = false;
+    Draw();
+    EXPECT_THAT(ColorAt(0, 0), IsAbout(0xffffff));
 }
 
 TEST_F(MaterialTest, IsSharedUnlessCopied) {
