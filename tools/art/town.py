@@ -7,6 +7,7 @@ Strips (paths, hedges, fences, road, rails) repeat their middle along their leng
 
 import contours
 import town_ground as ground
+from buildings import glow
 import town_scenery
 from building_kit import at
 from pen import ground_shadow, num, save
@@ -86,6 +87,7 @@ def main():
         save_strip(name, width, middle, before, after, caps, ends_under=under)
     for piece in town_scenery.scenery().values():
         draw_piece(piece)
+    save_tight("train-glow", glow(town_scenery.scenery()["train"].body))
 
 
 if __name__ == "__main__":

@@ -32,6 +32,7 @@ GROUNDS = {"green": "green", "orchard": "orchard", "lakeside": "lakeside", "stat
 LAKE_AT = (23.2, 12.2)
 JETTY_AT = (24.3, 14.88)
 RAILS_Y, PLATFORM_Y, RAILS_END = 6.85, 5.8, -20.5
+TRAIN_X = -24.0  # at the platform, its engine toward the buffer stop
 BUNTING_Y = 7.85
 POLE_TOP = 1.5
 GLOW_ORDER = 10  # over everything that stands, under the clouds
@@ -301,9 +302,13 @@ def scenery_template():
               sprite("rails", "Path", 4, size=[r2(RAILS_END - rails_left), 0], fit="Tiled")))
     add(thing("Platform", -24.6, PLATFORM_Y, sprite("platform", "Path", 5, size=[6.0, 0], fit="Tiled")))
     add(thing("Buffer stop", RAILS_END - 0.05, RAILS_Y - 0.12, sprite("buffer-stop")))
+    add(standing("Train", "train", TRAIN_X, RAILS_Y - 0.08))
+    add(thing("Train glow", TRAIN_X, RAILS_Y - 0.08, sprite("train-glow", "Default", GLOW_ORDER, material=NIGHT_GLOW)))
     ground.block(-31.5, PLATFORM_Y - 0.1, RAILS_END + 0.5, RAILS_Y + 0.5)
     for index, x in enumerate((-27.0, -22.2)):
         add(thing(f"Platform lamp {index + 1}", x, PLATFORM_Y + 0.4, sprite("lamp-coral")))
+        add(thing(f"Platform lamp glow {index + 1}", x, PLATFORM_Y + 0.4,
+                  sprite("lamp-glow", "Default", GLOW_ORDER, material=NIGHT_GLOW)))
     add(thing("Platform bench", -24.6, PLATFORM_Y + 0.42, sprite("bench-coral")))
 
     # Sand round the fairground's stalls, and the hill's crown under the top row.
@@ -396,7 +401,26 @@ def scenery_template():
     add(strip("Road fence left", "fence-wood", -31.5, -9.2, -4.25))
     add(strip("Road fence", "fence-wood", -9, 9, -4.25))
     add(strip("Road fence right", "fence-wood", 9.2, 31.5, -4.25))
-    return {"name": "Scenery", "children": children}
+    return {"name": "Scenery", "children": grouped(children)}
+
+
+SURROUNDINGS = ("Road", "Meadow", "Hills", "Hedge", "Top hedge", "Side hedge")
+
+
+def grouped(children):
+    """The objects under Surroundings (beyond the districts and between them), Paths, and one group a district."""
+    groups = {"Surroundings": [], "Paths": []} | {district.name: [] for district in layout.DISTRICTS}
+    for child in children:
+        name, (x, y) = child["name"], child["position"]
+        inside = [d.name for d in layout.DISTRICTS
+                  if d.rect[0] <= x < d.rect[2] and d.rect[1] <= y < d.rect[3]]
+        if name.startswith("Path "):
+            groups["Paths"].append(child)
+        elif name.startswith(SURROUNDINGS) or not inside:
+            groups["Surroundings"].append(child)
+        else:
+            groups[inside[0]].append(child)
+    return [{"name": name, "children": found} for name, found in groups.items()]
 
 
 def cloud_template():

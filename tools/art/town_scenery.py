@@ -226,6 +226,34 @@ def rowboat():
     return piece("rowboat", [], [Moving("boat", 0, 0, body, "bob", 3, 2.2)])
 
 
+def train_wheels(*xs):
+    return [[circle(x, -14, 14, DARK, 3.5), circle(x, -14, 5, STEEL, 2.5)] for x in xs]
+
+
+def locomotive():
+    """Faces right; its foot is the middle of the rails under it."""
+    return [rect(-82, -22, 170, 10, DARK, 3, 3), train_wheels(-56, -18, 30, 62),
+            solid(block(-44, -24, 76, 96, CORAL, 8)), lit(block(-44, -78, 44, 34, LAMP, 6, 3)),
+            block(-44, -120, 92, 16, shade(CORAL), 6, 3.5),
+            solid(path("M-4 -30V-86Q-4 -94 4 -94H74Q90 -94 90 -62Q90 -30 74 -30z", SKY), band(-72, -62, BUTTER)),
+            block(44, -94, 22, 34, DARK, 3, 3), block(44, -120, 34, 12, DARK, 4, 3), circle(92, -46, 8, LAMP, 3),
+            path("M88 -30L108 -12H84z", STEEL, 3)]
+
+
+def carriage(colour):
+    return [rect(-72, -22, 144, 10, DARK, 3, 3), train_wheels(-46, 46),
+            solid(block(0, -24, 150, 78, colour, 10), band(-46, -36, WHITE)),
+            [lit(block(x, -52, 26, 22, GLASS, 5, 3)) for x in (-46, -15, 15, 46)],
+            block(0, -100, 160, 14, shade(colour), 7, 3.5)]
+
+
+def train():
+    body = [ellipse(0, 4, 270, 12, INK, 0, 0.14), at(-170, 0, carriage(MINT)), rect(-96, -40, 14, 8, DARK, 2, 2.5),
+            at(-2, 0, carriage(BUTTER)), rect(72, -40, 14, 8, DARK, 2, 2.5), at(164, 0, locomotive())]
+    steam = cloud([(-10, -8, 10), (4, -18, 13), (16, -8, 9)], WHITE, 2.5)
+    return piece("train", body, [Moving("steam", 219, -124, steam, "pulse", 0.25, 1.8)])
+
+
 def buffer_stop():
     return piece("buffer-stop", [ground_shadow(38, 6), rod("M-26 0L-14 -44M26 0L14 -44", BARK, 6),
                                  solid(block(0, -40, 70, 18, BERRY, 4), stripes(5, None, WHITE), shine=False),
@@ -296,7 +324,7 @@ def scenery():
         lamp(), lamp("lamp-coral", CORAL), lamp("lamp-lilac", LILAC),
         bench_piece("bench", WOOD), bench_piece("bench-mint", MINT), bench_piece("bench-coral", CORAL),
         rock("rock"), rock("rock-small", 0.6), heather(), mushroom(), beehive(), apple_crate(), haystack(), reeds(),
-        rowboat(), buffer_stop(), signal_post(), planter("planter", WOOD, CORAL),
+        rowboat(), train(), buffer_stop(), signal_post(), planter("planter", WOOD, CORAL),
         planter("planter-stone", STONE, BUTTER),
         bunting_pole(), balloons(), signpost(), well(),
     ]
