@@ -14,7 +14,9 @@
 #include "ui/popup/PopupManager.h"
 #include "ui/popup/UIArchitecture.h"
 #include "ui/popup/UIPopupBehaviour.h"
+#include "ui/reddots/RedDotBehaviour.h"
 #include "ui/rooting/ItemRootingManager.h"
+#include "ui/tabs/UITabController.h"
 #include "ui/tweens/UITweens.h"
 #include "ui/widgets/SmallWidgets.h"
 #include "ui/widgets/UIProgressBar.h"
@@ -26,6 +28,7 @@ void RegisterUITypes(TypeRegistry& types) {
     types.Add<UICanvasMainBehaviour, UICanvasSubBehaviour, UICanvasCameraBehaviour>();
     types.Add<UITextAlert, UIUnlockAlert>();
     types.Add<ItemRootingManager>();
+    types.Add<RedDotBehaviour, UITabController, UIVerticalTab>();
     types.Add<UIControlSounds>();
     types.Add<ShowPopupButton, ButtonSounds, UIButton, SpriteSwapper, SpriteSwapButton, UIBaseButton, UITextButton>();
     types.Add<UIProgressBar, UIValueItem, AppVersion, ImageStretch, UITouchStateBehaviour>();

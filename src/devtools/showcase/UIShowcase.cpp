@@ -1,6 +1,7 @@
 #include "devtools/showcase/UIShowcase.h"
 
 #include "core/pools/UIPoolItem.h"
+#include "engine/assets/Assets.h"
 #include "engine/assets/Schema.h"
 #include "engine/canvas/GreyOut.h"
 #include "engine/canvas/Image.h"
@@ -15,6 +16,7 @@
 #include "ui/displays/GameUIManager.h"
 #include "ui/popup/PopupManager.h"
 #include "ui/rooting/ItemRootingManager.h"
+#include "ui/tabs/UITabController.h"
 
 void UIShowcaseRowData::Describe(Schema<UIShowcaseRowData>& schema) {
     schema.Required("nameTerm", &UIShowcaseRowData::nameTerm);
@@ -24,6 +26,7 @@ void UIShowcaseRowData::Describe(Schema<UIShowcaseRowData>& schema) {
     schema.Field("price", &UIShowcaseRowData::price);
     schema.Field("state", &UIShowcaseRowData::state);
     schema.Field("needTerm", &UIShowcaseRowData::needTerm);
+    schema.Field("tab", &UIShowcaseRowData::tab);
 }
 
 void UIShowcaseRow::Describe(Schema<UIShowcaseRow>& schema) {
@@ -73,12 +76,27 @@ void UIShowcaseRow::ClickBuy() {
 void UIShowcase::Describe(Schema<UIShowcase>& schema) {
     schema.Required("pool", &UIShowcase::pool);
     schema.Field("rows", &UIShowcase::rows);
+    schema.Required("tabs", &UIShowcase::tabs);
+    schema.Field("tabTerms", &UIShowcase::tabTerms);
     schema.Method("Init", &UIShowcase::Init);
+    schema.Method("ShowTab", &UIShowcase::ShowTab);
 }
 
 void UIShowcase::Init() {
+    Sprite* normal = Assets::Find<Sprite>("Art/UI/side-tab");
+    Sprite* selected = Assets::Find<Sprite>("Art/UI/side-tab-selected");
+    const std::vector<UITabController::SpritePair> images(tabTerms.size(), {normal, selected});
+    const std::vector<UITabController::PositionPair> positions(tabTerms.size(), {Vec2(-10, 0), Vec2(-14, 0)});
+    const std::vector<RedDotType> dots(tabTerms.size(), RedDotType::None);
+    const std::vector<Vec2> dotPositions(tabTerms.size(), Vec2(-86, 40));
+    tabs->Init(images, tabTerms, positions, dots, dotPositions, 0);
+}
+
+void UIShowcase::ShowTab(int tabId) {
     pool->Clear();
-    for (UIShowcaseRowData& row : rows) pool->Pop(PoolItemData(&row));
+    for (UIShowcaseRowData& row : rows) {
+        if (row.tab == tabId) pool->Pop(PoolItemData(&row));
+    }
 }
 
 void UIShowcaseButtons::Describe(Schema<UIShowcaseButtons>& schema) {

@@ -11,6 +11,7 @@ class Image;
 class Sprite;
 class SpriteSwapButton;
 class Text;
+class UITabController;
 
 // A row of the interface showcase, written in the scene: what a list row of a real popup takes from a definition.
 struct UIShowcaseRowData {
@@ -25,6 +26,7 @@ struct UIShowcaseRowData {
     std::string price;
     State state = State::Buyable;
     std::string needTerm;  // What a locked row still needs.
+    int tab = 0;
 };
 
 constexpr std::string_view EnumNames(UIShowcaseRowData::State) {
@@ -65,10 +67,14 @@ public:
 
     // Bound to the popup's init event.
     void Init();
+    // Bound to the tab bar's selection.
+    void ShowTab(int tabId);
 
 private:
     Handle<UIPoolItem> pool;
     std::vector<UIShowcaseRowData> rows;
+    Handle<UITabController> tabs;
+    std::vector<std::string> tabTerms;
 };
 
 class UITextAnimation;

@@ -1,0 +1,38 @@
+#include "ui/reddots/RedDotBehaviour.h"
+
+#include "engine/assets/Schema.h"
+#include "engine/canvas/Image.h"
+
+void RedDotBehaviour::Describe(Schema<RedDotBehaviour>& schema) {
+    schema.Field("type", &RedDotBehaviour::type);
+    schema.Required("image", &RedDotBehaviour::image);
+}
+
+RedDotBehaviour::~RedDotBehaviour() {
+    if (observer) observer->Clear();
+}
+
+void RedDotBehaviour::OnStart() {
+    Init(type);
+    started = true;
+}
+
+void RedDotBehaviour::OnEnable() {
+    if (started) Init(type);
+}
+
+void RedDotBehaviour::OnDisable() {
+    if (observer) observer->Clear();
+}
+
+void RedDotBehaviour::Init(RedDotType newType) {
+    type = newType;
+    image->SetEnabled(false);
+    if (observer) observer->Clear();
+    observer = CreateObserver(type);
+    if (observer) observer->Init(type, *image);
+}
+
+bool RedDotBehaviour::IsShown() const {
+    return image->IsEnabled();
+}
