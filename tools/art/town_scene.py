@@ -378,6 +378,10 @@ def scenery_template():
         add(thing(f"Lamp {index + 1}", x, y, sprite("lamp")))
         add(thing(f"Lamp glow {index + 1}", x, y, sprite("lamp-glow", "Default", GLOW_ORDER, material=NIGHT_GLOW)))
 
+    # The bus stop's sign, on the kerb beside the lane that leads to the station.
+    add(thing("Bus stop", layout.BUS_STOP_X + 0.55, -2.42, sprite("bus-stop")))
+    ground.block(layout.BUS_STOP_X + 0.3, -2.5, layout.BUS_STOP_X + 0.8, -2.3)
+
     # Things with a place of their own.
     for name, kind, x, y in [("Well", "well", -3.4, 5.9), ("Signpost", "signpost", 7.9, 2.3),
                              ("Signpost orchard", "signpost", 19.3, 3.3), ("Bench hilltop", "bench", -1.2, 18.6),

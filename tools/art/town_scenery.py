@@ -254,6 +254,16 @@ def train():
     return piece("train", body, [Moving("steam", 219, -124, steam, "pulse", 0.25, 1.8)])
 
 
+def bus_stop():
+    """The sign at the kerb where the bus stops, with a bench-less little timetable."""
+    bus = [rect(-14, -10, 28, 16, CORAL, 4, 2.5), rect(-10, -7, 8, 6, GLASS, 1, 0), rect(2, -7, 8, 6, GLASS, 1, 0),
+           circle(-8, 7, 3.5, DARK, 0), circle(8, 7, 3.5, DARK, 0)]
+    return piece("bus-stop", [ground_shadow(20, 5), rod("M0 0V-112", STEEL, 5),
+                              circle(0, -124, 24, BUTTER, 3.5), circle(0, -124, 17, None, 2.5, ink=GOLD),
+                              at(0, -124, bus), block(0, -44, 26, 30, WHITE, 3, 3),
+                              line("M-7 -64h14M-7 -57h14M-7 -50h10", STONE, 2.5)])
+
+
 def buffer_stop():
     return piece("buffer-stop", [ground_shadow(38, 6), rod("M-26 0L-14 -44M26 0L14 -44", BARK, 6),
                                  solid(block(0, -40, 70, 18, BERRY, 4), stripes(5, None, WHITE), shine=False),
@@ -324,7 +334,7 @@ def scenery():
         lamp(), lamp("lamp-coral", CORAL), lamp("lamp-lilac", LILAC),
         bench_piece("bench", WOOD), bench_piece("bench-mint", MINT), bench_piece("bench-coral", CORAL),
         rock("rock"), rock("rock-small", 0.6), heather(), mushroom(), beehive(), apple_crate(), haystack(), reeds(),
-        rowboat(), train(), buffer_stop(), signal_post(), planter("planter", WOOD, CORAL),
+        rowboat(), train(), bus_stop(), buffer_stop(), signal_post(), planter("planter", WOOD, CORAL),
         planter("planter-stone", STONE, BUTTER),
         bunting_pole(), balloons(), signpost(), well(),
     ]
