@@ -1,5 +1,6 @@
 #include "core/launch/IntroController.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "core/events/GameEvents.h"
@@ -12,6 +13,7 @@
 #include "services/ads/AppAdsListener.h"
 #include "services/analytics/FirebaseManager.h"
 #include "services/social/SocialManager.h"
+#include "ui/displays/GameUIManager.h"
 
 namespace {
 
@@ -28,11 +30,16 @@ void IntroController::Describe(Schema<IntroController>& schema) {
 void IntroController::OnStart() {
     GameEvents::OnEventNoticeClosed.Subscribe(this, &IntroController::EventNoticeClosed);
     Statics::SCENE_ID = Statics::introSceneId;
+    if (GameUIManager::Instance) GameUIManager::Instance->SettingIntro();
     MoveMain();
 }
 
 void IntroController::OnDestroy() {
     GameEvents::OnEventNoticeClosed.Unsubscribe(this, &IntroController::EventNoticeClosed);
+}
+
+void IntroController::OnEssentialLoading(const std::string& message) {
+    if (GameUIManager::Instance) GameUIManager::Instance->IntroMessage(message);
 }
 
 Routine IntroController::Launch() {
@@ -56,6 +63,7 @@ Routine IntroController::Launch() {
 Routine IntroController::FillBar(float share) {
     while (barSeconds < progressTime * share) {
         barSeconds += Time::Delta();
+        if (GameUIManager::Instance) GameUIManager::Instance->IntroLoading(std::min(barSeconds / progressTime, 1.0f));
         co_await NextFrame();
     }
 }

@@ -12,6 +12,7 @@ public:
     // Starts the launch sequence.
     void MoveMain() { Run(Launch()); }
 
+    void OnEssentialLoading(const std::string& message) override;
     void OnEssentialInitalized() override { essentialInitialized = true; }
 
 private:

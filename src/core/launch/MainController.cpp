@@ -4,6 +4,7 @@
 #include "core/faders/ScreenFaderManager.h"
 #include "core/launch/GameBuilderEssential.h"
 #include "core/launch/Statics.h"
+#include "ui/displays/GameUIManager.h"
 
 void MainController::OnStart() {
     GameBuilderEssential::Initialize(this);
@@ -13,6 +14,7 @@ void MainController::OnEssentialInitalized() {
     VCameraController::Instance->Init();
 
     if (Statics::SCENE_ID == Statics::introSceneId) {
+        if (GameUIManager::Instance) GameUIManager::Instance->ShowLogo();
         VCameraController::Instance->MainZoom([self = Handle<MainController>(this)] { self->SettingWorld(true); });
     } else {
         ScreenFaderManager::DirectFadeOut(ScreenFaderType::Black);
@@ -22,4 +24,6 @@ void MainController::OnEssentialInitalized() {
     ScreenFaderManager::FadeIn();
 }
 
-void MainController::SettingWorld(bool /*showNotice*/) {}
+void MainController::SettingWorld(bool /*showNotice*/) {
+    if (GameUIManager::Instance) GameUIManager::Instance->SettingWorld();
+}
