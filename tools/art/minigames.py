@@ -446,7 +446,7 @@ def layout():
     note("Mole/warning-board", save_tight("Mole/warning-board", warning_board()),
          "the sign of the pose to avoid; pivot: middle")
     note("Mole/warning-bust", save_tight("Mole/warning-bust", warning_bust()),
-         "the plain character in the sign; put it and the pose at the sign's (0, 35), y up; pivot: mouth line")
+         "the plain character in the sign; put it and the pose at the sign's (0, -50), y up; pivot: mouth line")
     note("Mole/warning-slash", save_tight("Mole/warning-slash", warning_slash()),
          "the bar over the pose in the sign; pivot: the sign's middle")
     note("Mole/hammer", save_tight("Mole/hammer", mallet()),
@@ -549,9 +549,9 @@ def mole_preview():
     children += [sprite("Mole/hammer", 1.0, -0.6, 9, rotation=-30), sprite("Mole/hit", -0.1, 0.6, 8, scale=0.8),
                  sprite("Mole/wrong", -1.6, -0.2, 8, scale=0.0)]
     children += [sprite("Mole/warning-board", -8.0, 1.6, 0, scale=0.85),
-                 sprite("Mole/warning-bust", -8.0, 1.6 + 0.35 * 0.85, 1, scale=0.85),
-                 sprite("Mole/pose-bell-back", -8.0, 1.6 + 0.35 * 0.85, 1, scale=0.85),
-                 sprite("Mole/pose-bell-front", -8.0, 1.6 + 0.35 * 0.85, 2, scale=0.85),
+                 sprite("Mole/warning-bust", -8.0, 1.6 - 0.5 * 0.85, 1, scale=0.85),
+                 sprite("Mole/pose-bell-back", -8.0, 1.6 - 0.5 * 0.85, 1, scale=0.85),
+                 sprite("Mole/pose-bell-front", -8.0, 1.6 - 0.5 * 0.85, 2, scale=0.85),
                  sprite("Mole/warning-slash", -8.0, 1.6, 3, scale=0.85),
                  sprite("Mole/combo-badge", 8.0, 2.6, 0, scale=0.8), sprite("Mole/combo-step-off", 7.3, 1.5, 0, scale=0.8),
                  sprite("Mole/combo-step-on", 8.7, 1.5, 0, scale=0.8), sprite("Mole/hurry-up", 8.0, -0.2, 0, scale=0.9),
@@ -615,7 +615,7 @@ from the drawing's top-left corner, and its meaning is in the last column.
 - **The poses** (`CharacterArms`) are pairs: `pose-NAME-back` for `Back` and `pose-NAME-front` for `Front`, with the
   `ID` given. The gloves are white, so one pose suits every character.
 - **The warning view** is `warning-board`, with `warning-bust`, the two pose images and `warning-slash` over it at
-  (0, 35) of the board, y up.
+  (0, -50) of the board, y up.
 - **The hammer effect**: `hammer` swings about the end of its handle (say `r1` (0, 0, 40) to `r3` (0, 0, -30)); `hit`
   is its `effect`. `wrong` shows at a wrong hit and `wrong-flash` is the `wrong` image, stretched over the board.
 - **The lamps** are the stall's two posts: `LampOffSprite` is `lamp-off`, `LampDefaultSprites` `lamp-1`, `lamp-2`,
