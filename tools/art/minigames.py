@@ -77,7 +77,7 @@ def lamp_post(bulbs):
     for i, colour in enumerate(bulbs):
         y = -60 - i * 78
         if colour:
-            parts += [circle(0, y, 26, colour, 0, 0.35), circle(0, y, 15, colour, 3), dot(-5, y - 5, 4, WHITE, 0.8)]
+            parts += [circle(0, y, 30, colour, 0, 0.4), circle(0, y, 16, colour, 3), dot(-5, y - 5, 4.5, WHITE, 0.8)]
         else:
             parts += [circle(0, y, 15, mix(STONE, INK, 0.1), 3)]
     return parts
@@ -88,7 +88,7 @@ LAMP_COUNT = 9
 
 def lamp_frames():
     off = [None] * LAMP_COUNT
-    warm, hot = LAMP, CORAL
+    warm, hot = BUTTER, RED
     return {"lamp-off": off,
             "lamp-1": [warm if i % 2 == 0 else None for i in range(LAMP_COUNT)],
             "lamp-2": [warm if i % 2 else None for i in range(LAMP_COUNT)],
@@ -239,11 +239,10 @@ def wrong_flash():
 
 
 def combo_badge():
-    """Behind the combo count: a rosette with two tails."""
-    tails = both(path("M40 30L92 104L64 100L52 124L16 40z", BERRY, 3.5))
-    points = [contours.polar(120 if i % 2 else 104, i * 15) for i in range(24)]
-    return [tails, polygon([(x * 1.6, y * 0.62) for x, y in points], CORAL, 4),
-            rect(-150, -44, 300, 88, light(CORAL), 44, 3.5), glint("M-120 -26h60", 5)]
+    """Behind the combo count: a ribbon with folded ends and a star at either side."""
+    ends = both(path("M132 -18H204L182 12L204 42H132z", BERRY, 4), path("M132 34L150 42L150 26z", shade(BERRY), 3))
+    return [ends, rect(-160, -46, 320, 80, CORAL, 22, 4), rect(-140, -34, 280, 56, light(CORAL), 16, 0),
+            both(star(132, -44, 22, BUTTER, 3.5)), glint("M-124 -22h70", 5)]
 
 
 def combo_step(lit_colour):
@@ -470,7 +469,7 @@ def layout():
     for name, colour, filled in (("track", mix(STONE, INK, 0.08), False), ("track-fill", WHITE, True)):
         note(f"Mole/{name}", save_box(f"Mole/{name}", (-104, -28, 208, 56), track(colour, filled), slice=(30, 0, 30, 0)),
              "the milestone and timer bar, sliced; the fill is white for a tint; pivot: middle")
-    emblem = lambda on: at(4, 26, mallet(0.26), rotate=30)
+    emblem = lambda on: at(0, 2, heart(0, 0, 1.5, BERRY if on else mix(STONE, INK, 0.3)))
     for state in ("on", "off"):
         note(f"Mole/life-{state}", save_tight(f"Mole/life-{state}", life_token(state == "on", emblem)),
              f"a life slot's {state} panel; pivot: middle")
@@ -560,7 +559,7 @@ def mole_preview():
                  sprite("Mole/track-fill", -2.0, -4.6, 11, size=[6, 0.48], fit="Sliced", color=CORAL)]
     for i, x in enumerate((-3.5, -1.0, 1.5, 4.0)):
         children.append(sprite("Mole/milestone-reached" if i < 2 else "Mole/milestone", x, -4.6, 12))
-    children += [sprite(f"Mole/life-{'on' if i < 3 else 'off'}", -8.6 + 0.9 * i, -4.2, 0) for i in range(5)]
+    children += [sprite(f"Mole/life-{'on' if i < 3 else 'off'}", -9.1 + 0.62 * i, -3.4, 0, 0.7) for i in range(5)]
     children.append(sprite("Mole/rosette", 8.2, -3.4, 0))
     return children
 

@@ -16,10 +16,12 @@ FUR = "#d9a066"
 # The salon's back parlour: Rose parlour
 
 def styling_chair():
-    art = [block(0, 0, 90, 12, CHROME, 6, 3.5), block(0, -10, 18, 46, CHROME, 4, 3), block(0, -54, 70, 12, STEEL, 5, 3),
-           both(rod("M44 -70v-44", CHROME, 6)), armchair(ROSE, CREAM, 120),
-           at(0, 0, both(rect(46, -108, 20, 14, CHROME, 5, 3)))]
-    return Piece("styling-chair", "Styling chair", 130, 60, (-90, 300), art, "a chair a character sits in to be styled")
+    base = [ellipse(0, -8, 62, 14, CHROME, 3.5), block(0, -14, 22, 40, CHROME, 4, 3), block(0, -50, 36, 14, STEEL, 5, 3),
+            rod("M30 -8l26 -22", STEEL, 6), block(58, -28, 22, 10, BERRY, 4, 3)]
+    rest = [block(0, -4, 70, 12, STEEL, 5, 3), rod("M0 -10V-40", CHROME, 6)]
+    art = [base, at(0, -56, armchair(ROSE, CREAM, 150)), at(0, -56, both(rect(56, -112, 26, 16, CHROME, 6, 3))),
+           at(-2, 6, rest, scale=0.8), heart(0, -196, 0.8, BERRY)]
+    return Piece("styling-chair", "Styling chair", 150, 60, (-90, 300), art, "a chair a character sits in to be styled")
 
 
 def vanity():
@@ -285,17 +287,17 @@ def toy_chest():
 # The inn's bedroom: Patchwork cottage
 
 def patch_quilt(width, height, y):
-    cells = []
+    cells, rows = [], max(1, round(height / 30))
     for i in range(round(width / 34)):
-        for j in range(round(height / 30)):
-            cells.append(rect(-width / 2 + i * 34, y + j * 30, 34, 30, pick((ROSE, BUTTER, MINT, SKY, LILAC, CREAM),
-                                                                            i * 2 + j * 3), 0, 2))
+        for j in range(rows):
+            cells.append(rect(-width / 2 + i * 34, y + j * height / rows, 34, height / rows,
+                              pick((ROSE, BUTTER, MINT, SKY, LILAC, CREAM), i * 2 + j * 3), 0, 2))
     return cells
 
 
 def bunk_bed():
-    bunk = lambda y: [block(0, y, 250, 22, WOOD, 4, 3.5), cushion(-86, y - 18, 70, 30, WHITE, 14),
-                      patch_quilt(170, 30, y - 52)]
+    bunk = lambda y: [block(0, y, 250, 22, WOOD, 4, 3.5), block(0, y - 20, 236, 24, WHITE, 8, 3.5),
+                      cushion(-82, y - 40, 66, 28, WHITE, 12), patch_quilt(170, 46, y - 66)]
     art = [both(rod("M-130 0V-330", WOOD, 12)), bunk(-20), bunk(-190), rod("M-130 -120H130M-130 -280H130", WOOD, 7),
            rod("M100 -200V-20M130 -60H100M130 -130H100", BARK, 5), both(circle(130, -336, 10, BUTTER, 3))]
     return Piece("bunk-bed", "Bunk bed", 270, 90, (670, 100), art, "two beds against the back wall")
@@ -343,6 +345,6 @@ def chest_of_drawers():
 def yarn_basket():
     basket = [solid(taper(0, 0, 90, 110, 70, WICKER, 3.5), planks(14, BARK), ribs(6, BARK), shine=False),
               block(0, -66, 120, 14, light(WICKER), 6, 3.5), rod("M-50 -70Q0 -160 50 -70", WICKER, 6)]
-    art = [yarn(-30, -84, 22, CORAL), yarn(10, -90, 24, MINT), yarn(40, -80, 18, BUTTER), basket,
-           rod("M-20 -100l-20 -50M0 -110l10 -50", WOOD, 3)]
+    art = [rod("M-20 -100l-20 -50M0 -110l10 -50", WOOD, 3), basket[2], basket[0], yarn(-30, -84, 22, CORAL),
+           yarn(10, -92, 24, MINT), yarn(40, -80, 18, BUTTER), basket[1]]
     return Piece("yarn-basket", "Yarn basket", 120, 60, (300, 330), art, "a basket for the floor")
