@@ -35,6 +35,8 @@ RAILS_Y, PLATFORM_Y, RAILS_END = 6.85, 5.8, -20.5
 TRAIN_X = -24.0  # at the platform, its engine toward the buffer stop
 BUNTING_Y = 7.85
 POLE_TOP = 1.5
+INNER_PUFFS = 6
+INWARD = 0.7  # how far inside its district a cloud on the edge sits
 GLOW_ORDER = 10  # over everything that stands, under the clouds
 NIGHT_GLOW = "Art/Materials/night-glow"
 
@@ -434,7 +436,7 @@ def cloud_template():
     for district in layout.DISTRICTS[1:]:
         left, bottom, right, top = district.rect
         children = [tiled("Deep cloud", "cloud-field", district.rect, "Cloud")]
-        puffs, step = [], 2.6
+        puffs, step = [], 2.0
         for edge in range(4):
             length = (right - left) if edge % 2 == 0 else (top - bottom)
             count = max(2, round(length / step))
@@ -442,15 +444,19 @@ def cloud_template():
                 t = i / count
                 x, y = [(left + t * (right - left), bottom), (right, bottom + t * (top - bottom)),
                         (right - t * (right - left), top), (left, top - t * (top - bottom))][edge]
-                puffs.append((x + rng.uniform(-0.3, 0.3), y + rng.uniform(-0.3, 0.3)))
+                inward = [(0, 1), (-1, 0), (0, -1), (1, 0)][edge]  # so that they spill little over their neighbours
+                puffs.append((x + INWARD * inward[0] + rng.uniform(-0.3, 0.3),
+                              y + INWARD * inward[1] + rng.uniform(-0.3, 0.3)))
         cx, cy = (left + right) / 2, (bottom + top) / 2
         puffs += [(cx + rng.uniform(-0.35, 0.35) * (right - left), cy + rng.uniform(-0.35, 0.35) * (top - bottom))
-                  for _ in range(6)]
-        if bottom == layout.DISTRICTS[0].rect[1]:
-            puffs = [(x, max(y, bottom + 1.2)) for x, y in puffs]  # keep the road clear
+                  for _ in range(INNER_PUFFS)]
+        low = bottom + (1.2 if bottom == layout.DISTRICTS[0].rect[1] else INWARD)  # the road stays clear
+        puffs = [(min(max(x, left + INWARD), right - INWARD), min(max(y, low), top - INWARD)) for x, y in puffs]
+        edge_puffs = len(puffs) - INNER_PUFFS
         for index, (x, y) in enumerate(puffs):
+            kind = 1 + index % 2 if index < edge_puffs else 2 + index % 2  # the larger two seal the edge
             children.append(thing(f"Cloud {index + 1}", x, y,
-                                  sprite(f"cloud-{1 + index % 3}", "Cloud", 1 + index % 3, flipX=index % 2 == 0)))
+                                  sprite(f"cloud-{kind}", "Cloud", kind, flipX=index % 2 == 0)))
         covers.append({"name": district.name, "children": children})
     return {"name": "Clouds", "children": covers}
 
