@@ -147,6 +147,21 @@ TEST_F(AdsTest, ABannerIsNeverShownAsAFullScreenAd) {
     EXPECT_THAT(listener->toasts, IsEmpty());
 }
 
+TEST_F(AdsTest, ABannerTellsItsHeightOnceItIsUpAndNoneOnceItIsGone) {
+    std::vector<float> heights;
+    AdController::OnAdBanner.Subscribe(&PosterAdService::Instance->Owner(),
+                                       [&](float height) { heights.push_back(height); });
+    AdsManager::Instance->SetActiveBanner(true);
+    Frames(2);
+    ASSERT_EQ(heights.size(), 2u);
+    EXPECT_EQ(heights[0], 0);
+    EXPECT_GT(heights[1], 0);
+    EXPECT_TRUE(PosterAdService::Instance->Owner().Find("PosterBanner"));
+    AdsManager::Instance->SetActiveBanner(false);
+    Frames();
+    EXPECT_FALSE(PosterAdService::Instance->Owner().Find("PosterBanner"));
+}
+
 TEST_F(AdsTest, AnAdThatFailsToShowLiftsThePauseAndLoadsAgain) {
     Loaded();
     PosterAdService::faults.fail = true;

@@ -1,5 +1,3 @@
-#include <sys/stat.h>
-
 #include <filesystem>
 #include <fstream>
 
@@ -133,14 +131,13 @@ TEST_F(SocialTest, ABadCloudFileReadsAsAFailureAndStaysAsItWas) {
     EXPECT_THAT(loads, ElementsAre(std::pair(false, std::string())));
 }
 
-TEST_F(SocialTest, AnUnwritableFolderFailsAndKeepsTheEarlierFile) {
-    if (::geteuid() == 0) GTEST_SKIP() << "the superuser writes anywhere";
+TEST_F(SocialTest, AWriteThatCannotFinishKeepsTheEarlierFile) {
     SignIn();
     Write(saved);
-    ::chmod(Application::CloudFolder().c_str(), 0500);
+    // Nothing can be written beside the saved game, whoever runs the test.
+    std::filesystem::create_directory(CloudFile() + ".part");
     Social().SaveCloud(R"({"s":{},"sl":{}})", NoteSave());
     Frames(2);
-    ::chmod(Application::CloudFolder().c_str(), 0700);
     EXPECT_THAT(saves, ElementsAre(false));
     EXPECT_EQ(Read(), saved);
 }

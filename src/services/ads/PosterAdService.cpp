@@ -1,6 +1,7 @@
 #include "services/ads/PosterAdService.h"
 
 #include "engine/assets/Schema.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/scene/Template.h"
 #include "services/ads/PosterAd.h"
 
@@ -52,7 +53,10 @@ public:
             Call(self->onLoaded);
         });
     }
-    float Height() const override { return strip ? strip->Size().y : 0; }
+    float Height() const override {
+        const Object* bar = strip ? strip->Find("Strip") : nullptr;
+        return bar ? bar->Size().y * Canvas::Scale() : 0;
+    }
     void Destroy() override {
         if (strip) strip->Destroy();
         strip = nullptr;
