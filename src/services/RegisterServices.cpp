@@ -8,6 +8,7 @@
 #include "services/analytics/FirebaseManager.h"
 #include "services/capture/Capture.h"
 #include "services/capture/GameCaptureManager.h"
+#include "services/capture/UIPopupCapture.h"
 #include "services/localize/LocalizeImage.h"
 #include "services/review/AppReviewManager.h"
 #include "services/social/CloudFolderService.h"
@@ -16,7 +17,7 @@
 void RegisterServicesTypes(TypeRegistry& types) {
     types.Add<AdSettings, AdsManager, PosterAd, PosterAdService>();
     types.Add<FirebaseManager>();
-    types.Add<Capture, GameCaptureManager>();
+    types.Add<Capture, GameCaptureManager, UIPopupCapture, UIPopupCapturePreview>();
     types.Add<LocalizeImage, LocalizeVisibleLanguageText>();
     types.Add<AppReviewManager>();
     types.Add<CloudFolderService, SocialManager, SocialButton>();

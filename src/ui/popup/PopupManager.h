@@ -1,11 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "core/singleton/Singleton.h"
 #include "ui/popup/PopupType.h"
 
 class GameBuilderPopupSettings;
+class Texture;
 class UIPopupBehaviour;
 struct PopupAlertSetting;
 
@@ -30,6 +32,8 @@ public:
     }
 
     void ShowAlert(const PopupAlertSetting& setting);
+    // The preview of a picture just taken.
+    void ShowCapturePreview(std::shared_ptr<Texture> texture);
 
     // Closes every popup, and so always restores the displays unless no popup was ever made.
     void AllClose();
