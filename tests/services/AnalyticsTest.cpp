@@ -1,6 +1,5 @@
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
 #include "core/events/GameEvents.h"
 #include "engine/platform/Application.h"
@@ -21,11 +20,7 @@ protected:
 
     FirebaseManager& Start(bool live) {
         Spawn(live ? R"({ "FirebaseManager": { "IsLive": true } })" : R"({ "FirebaseManager": {} })");
-        // The check runs on a thread of its own, in real time.
-        for (int i = 0; i < 5000 && !FirebaseManager::Instance->Initialized(); ++i) {
-            Frames();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        Frames();
         return *FirebaseManager::Instance;
     }
 

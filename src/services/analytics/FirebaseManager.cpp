@@ -41,6 +41,11 @@ void FirebaseManager::OnStart() {
     });
 }
 
+bool FirebaseManager::Initialized() {
+    if (!initialized && check.joinable()) check.join();
+    return initialized;
+}
+
 void FirebaseManager::OnDestroy() {
     if (IsLive) Follow(false);
     messaging = false;

@@ -14,8 +14,9 @@ public:
     static void Describe(Schema<FirebaseManager>& schema);
     ~FirebaseManager() override;
 
-    // The service check has finished, or analytics is off. Safe from any thread.
-    bool Initialized() const { return initialized.load(); }
+    // The service check has finished, or analytics is off. A check that is still running is waited for, so that a run
+    // plays out the same however quick the machine is. Main thread only.
+    bool Initialized();
 
     // Once per install, whatever IsLive says.
     void LogEventUniqueWithEventId(const std::string& eventId);
