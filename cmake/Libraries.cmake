@@ -11,8 +11,15 @@ target_include_directories(common INTERFACE "${PROJECT_SOURCE_DIR}/src")
 target_compile_definitions(common INTERFACE GLM_FORCE_CTOR_INIT)
 target_link_libraries(common INTERFACE fmt::fmt)
 
+# Debian ships Recast and Detour without a package description.
+find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
+find_library(RECAST_LIBRARY Recast REQUIRED)
+find_library(DETOUR_LIBRARY Detour REQUIRED)
+find_library(DETOUR_CROWD_LIBRARY DetourCrowd REQUIRED)
+
 add_library(engine_libraries INTERFACE)
-target_link_libraries(engine_libraries INTERFACE PkgConfig::MEDIA PkgConfig::SQLITE Threads::Threads)
+target_link_libraries(engine_libraries INTERFACE PkgConfig::MEDIA PkgConfig::SQLITE Threads::Threads ${DETOUR_CROWD_LIBRARY}
+                                                 ${DETOUR_LIBRARY} ${RECAST_LIBRARY})
 
 add_library(game_libraries INTERFACE)
 target_link_libraries(game_libraries INTERFACE PkgConfig::GMP)

@@ -12,6 +12,7 @@
 #include "engine/canvas/RegisterCanvas.h"
 #include "engine/input/Input.h"
 #include "engine/input/Pointers.h"
+#include "engine/navigation/RegisterNavigation.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RegisterPhysics.h"
 #include "engine/render/ParticleEmitter.h"
@@ -42,6 +43,7 @@ void Engine::RegisterTypes(TypeRegistry& types) {
     types.Add<LayerSettings>();
     RegisterAnimationTypes(types);
     RegisterPhysicsTypes(types);
+    RegisterNavigationTypes(types);
     RegisterCameraTypes(types);
     RegisterTextTypes(types);
     RegisterAudioTypes(types);

@@ -1,0 +1,5 @@
+#pragma once
+
+class TypeRegistry;
+
+void RegisterNavigationTypes(TypeRegistry& types);
