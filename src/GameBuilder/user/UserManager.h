@@ -38,6 +38,8 @@ public:
     void SaveData();
     // Whether the progress had to be restored or begun anew, be it for a damaged store or for a damaged document.
     Prefs::Opening HowLoaded() const;
+    // The term that tells the player so once the launch is done; empty when the progress was read as it was.
+    std::string_view LoadNotice() const;
 
     void ResetDaily();
     const std::string& AccessDate() const { return s.accessDate; }
@@ -173,10 +175,12 @@ public:
     void UpdateCustomerEndTime(int customerId, std::string endTime);
 
     const ShopItemEntry& GetShopItem(int shopItemId);
-    void BuyShopItem(int shopItemId, int amount);
+    // Always true.
+    bool BuyShopItem(int shopItemId, int amount);
 
     const SkinEntry& GetSkin(int skinId);
-    void AddSkin(int skinId);
+    // Always true.
+    bool AddSkin(int skinId);
     const NPCSkinEntry& GetNPCSkin(int npcId);
     void EquipNPCSkin(int npcId, int skinId);
     // Whether any townsperson wears it.
@@ -208,7 +212,9 @@ private:
         return created;
     }
 
+    // Replaces both documents and writes them, even before Init.
     void Adopt(Cloud documents);
+    void Write();
     void SetCurrency(int currencyId, std::string amount);
     bool RaiseBlockLevel(GameBlock& block, const std::string& cost, int levels);
     // Each of these saves the count it changes.
@@ -216,6 +222,7 @@ private:
     bool Spend(int& count);
     void Charge(int& count, int add, int max);
 
-    bool initialized = false;
+    bool initialized = false;   // Nothing is saved before Init.
+    std::string sText, slText;  // The last texts written, kept for their capacity.
     Prefs::Opening recovery = Prefs::Opening::Sound;
 };
