@@ -7,6 +7,7 @@
 #include "devtools/RegisterDevtools.h"
 #include "engine/Engine.h"
 #include "engine/assets/TypeRegistry.h"
+#include "minigames/RegisterMinigames.h"
 #include "services/RegisterServices.h"
 #include "ui/RegisterUI.h"
 #include "world/RegisterWorld.h"
@@ -23,4 +24,5 @@ void RegisterGame() {
     RegisterServicesTypes(types);
     RegisterUITypes(types);
     RegisterDevtoolsTypes(types);
+    RegisterMinigamesTypes(types);
 }

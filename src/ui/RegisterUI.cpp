@@ -10,6 +10,7 @@
 #include "ui/displays/GameUIManager.h"
 #include "ui/displays/HUDs.h"
 #include "ui/displays/UICanvasBehaviours.h"
+#include "ui/music/GameBuilderMusicSettings.h"
 #include "ui/popup/GameBuilderPopupSettings.h"
 #include "ui/popup/PopupManager.h"
 #include "ui/popup/UIArchitecture.h"
@@ -29,6 +30,7 @@ void RegisterUITypes(TypeRegistry& types) {
     types.Add<UITextAlert, UIUnlockAlert>();
     types.Add<ItemRootingManager>();
     types.Add<RedDotBehaviour, UITabController, UIVerticalTab>();
+    types.Add<GameBuilderMusicSettings>();
     types.Add<UIControlSounds>();
     types.Add<ShowPopupButton, ButtonSounds, UIButton, SpriteSwapper, SpriteSwapButton, UIBaseButton, UITextButton>();
     types.Add<UIProgressBar, UIValueItem, AppVersion, ImageStretch, UITouchStateBehaviour>();

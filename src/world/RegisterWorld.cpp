@@ -1,13 +1,30 @@
 #include "world/RegisterWorld.h"
 
 #include "engine/assets/TypeRegistry.h"
+#include "world/areas/BlockSite.h"
+#include "world/areas/OpenAreaRoot.h"
+#include "world/blocks/BlockRoot.h"
 #include "world/camera/CameraStretch.h"
 #include "world/camera/GameBuilderCameraSettings.h"
+#include "world/customers/GameBuilderCustomerSettings.h"
 #include "world/daynight/GameBuilderTimeSettings.h"
 #include "world/effects/UIPoolParticle.h"
+#include "world/hair/GameBuilderHairSettings.h"
+#include "world/mission/GameBuilderSpecialMissionSettings.h"
+#include "world/offline/GameBuilderOfflineRewardSettings.h"
+#include "world/people/BreakPoint.h"
+#include "world/treasure/GameBuilderTreasureBoxSettings.h"
+#include "world/tvhouse/GameBuilderTVHouseSettings.h"
+#include "world/visitors/GameBuilderFlyingTobboSettings.h"
+#include "world/visitors/GameBuilderIdolYarrelSettings.h"
+#include "world/visitors/GameBuilderPimsyPresentSettings.h"
 
 void RegisterWorldTypes(TypeRegistry& types) {
     types.Add<CameraStretch, GameBuilderCameraSettings>();
-    types.Add<GameBuilderTimeSettings>();
     types.Add<UIPoolParticle>();
+    types.Add<BlockRoot, BlockSite, BreakPoint, OpenAreaRoot>();
+    types.Add<GameBuilderCustomerSettings, GameBuilderFlyingTobboSettings, GameBuilderHairSettings,
+              GameBuilderIdolYarrelSettings, GameBuilderOfflineRewardSettings, GameBuilderPimsyPresentSettings,
+              GameBuilderSpecialMissionSettings, GameBuilderTimeSettings, GameBuilderTreasureBoxSettings,
+              GameBuilderTVHouseSettings>();
 }

@@ -55,6 +55,11 @@ public:
 
     // Starts its break points and marks its empty plots.
     void OpenArea(bool isSkipBuild);
+    // Nothing links a cover to an area, so these do nothing, and the cover counts as cleared.
+    void ReadyUnopen() {}
+    void ShowUnopen() {}
+    void HideUnopen() {}
+    bool UnopenHided() const { return true; }
 
     Event<bool> OnAreaBuilded;  // Whether the build was skipped.
 

@@ -19,6 +19,9 @@ public:
     };
 
     static void Describe(Schema<GameBreakPoint>& schema);
+    void Check(ContentCheck& check) const override;
+    void Init() {}
+    void Reset() {}
 
     float StartDelayMin = 5;  // Seconds until it is free, at first and after each visit.
     float StartDelayMax = 10;

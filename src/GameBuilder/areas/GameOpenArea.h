@@ -23,6 +23,10 @@ class GameOpenArea final : public GameBuilderDatabaseEntry {
 public:
     static void Describe(Schema<GameOpenArea>& schema);
 
+    // Forget the saved record.
+    void Init() { entry = nullptr; }
+    void Reset() { entry = nullptr; }
+
     const OpenAreaEntry& Entry() const;
     // It has been opened.
     bool HasEntry() const;
@@ -42,4 +46,7 @@ public:
     float ZoomDelay = 0;  // Seconds before the camera turns to the lock sign.
     float ZoomSize = 0;
     Vec3 ZoomOffset;
+
+private:
+    mutable const OpenAreaEntry* entry = nullptr;
 };

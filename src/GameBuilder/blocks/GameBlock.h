@@ -237,8 +237,10 @@ private:
     void CheckLooks(const ContentCheck& check) const;
     void CheckPeople(const ContentCheck& check) const;
 
+    mutable const BlockEntry* entry = nullptr;
     mutable std::string statValue;
     mutable std::string nextStatValue;
     mutable std::string upgradeCost;
+    mutable std::string multipleUpgradeCost;
     mutable std::string printUpgradeCost;
 };

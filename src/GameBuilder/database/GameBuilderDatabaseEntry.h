@@ -10,6 +10,8 @@ class Sprite;
 class GameBuilderDatabaseEntry : public Asset {
 public:
     static void Describe(Schema<GameBuilderDatabaseEntry>& schema);
+    // Its terms have texts.
+    void Check(ContentCheck& check) const override;
 
     // Copies every authored field from another asset of the same class.
     void UpdateEntryData(const GameBuilderDatabaseEntry& newEntryData) { CopyFieldsFrom(newEntryData); }

@@ -13,6 +13,7 @@ class GameArea;
 class GameBGM;
 class GameBlock;
 class GameBuilderCameraSettings;
+class GameBuilderEditorData;
 class GameBuilderCustomerSettings;
 class GameBuilderHairSettings;
 class GameBuilderIdolYarrelSettings;
@@ -87,6 +88,8 @@ public:
     const DefinitionTable<GameEventNotice>& EventNotices() const { return eventNotices; }
     // In the order of their paths. Each is known by its entryName.
     const std::vector<AdUnitTemplate*>& AdUnitTemplates() const { return adUnitTemplates; }
+    // Null if there is none of that name.
+    AdUnitTemplate* FindAdUnitTemplate(std::string_view entryName) const;
 
     // Each throws until it is loaded.
     GameBuilderCameraSettings& CameraSettings() const { return Loaded(cameraSettings); }
@@ -117,6 +120,7 @@ private:
         return *settings;
     }
 
+    const GameBuilderEditorData* editorData = nullptr;
     DefinitionTable<GameItem> items;
     DefinitionTable<GameShopItem> shopItems;
     DefinitionTable<GameCurrency> currencies;

@@ -13,8 +13,9 @@ public:
     static void Describe(Schema<GameCurrency>& schema);
     void Check(ContentCheck& check) const override;
 
-    // Announces that the progress was loaded.
-    void Init() const { OnCurrencyInited.Raise(); }
+    // Forgets the wallet, and announces that the progress was loaded.
+    void Init() const;
+    void Reset() const { entry = nullptr; }
     const CurrencyEntry& Entry() const;
     // An amount as this currency shows it.
     std::string Print(const std::string& value) const;
@@ -29,4 +30,7 @@ public:
     ::IconTemplate* IconTemplate = nullptr;
     GameStat* ProductionPerSecStat =
         nullptr;  // Selects the productions that count for rewards given as production time.
+
+private:
+    mutable const CurrencyEntry* entry = nullptr;
 };

@@ -13,8 +13,8 @@ class NormalItem final : public IBaseItem {
 public:
     NormalItem(GameItem& item, std::string amount) : IBaseItem(item), amount(std::move(amount)) {}
 
-    std::string Name() const override { return TypeName(); }
-    std::string TypeName() const override { return Type() == GameItem::ItemType::Skin ? "Skin" : "Box"; }
+    std::string Name() const override;
+    std::string TypeName() const override;
     ItemValue User() const override { return std::make_shared<NormalItem>(*this); }
     std::string Amount() const override { return amount; }
     const IBaseItem& Get() const override;

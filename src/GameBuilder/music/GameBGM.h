@@ -13,6 +13,9 @@ public:
     static void Describe(Schema<GameBGM>& schema);
     void Check(ContentCheck& check) const override;
 
+    // Forget the saved record.
+    void Init() { entry = nullptr; }
+    void Reset() { entry = nullptr; }
     // Null until it is bought.
     const BGMEntry* Entry() const;
     // It is owned.
@@ -28,4 +31,7 @@ public:
     bool StartHave = false;
     GameCurrency* CostCurrency = nullptr;
     std::string CostAmount = "0";
+
+private:
+    mutable const BGMEntry* entry = nullptr;
 };

@@ -30,6 +30,9 @@ public:
     std::vector<NoticeShowLanguageData> ShowLanguages;
     std::vector<NoticeLinkData> Links;
 
+    void Init() {}
+    void Reset() {}
+
 protected:
     // It has not expired, and it is meant for the current language.
     bool IsCurrent() const;

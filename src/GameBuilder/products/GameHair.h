@@ -32,6 +32,7 @@ public:
     };
 
     static void Describe(Schema<GameHair>& schema);
+    void Check(ContentCheck& check) const override;
 
     const HairEntry& Entry() const;
     // Its requirement block is owned.
@@ -54,6 +55,8 @@ public:
     void Upgrade();
     // For the user manager.
     void Upgraded();
+    // For its requirement block's purchase.
+    void BlockAdded(GameBlock&) { Reset(); }
     // Sends one unit to the stand from a place in the world.
     void Produce(Vec3 from);
     // For the stand.
@@ -70,6 +73,7 @@ public:
     GameBlock* RequirementBlock = nullptr;
 
 private:
+    mutable const HairEntry* entry = nullptr;
     mutable std::string statValue;
     mutable std::string nextStatValue;
     mutable std::string sellPrice;

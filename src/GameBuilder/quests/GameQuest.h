@@ -15,8 +15,9 @@ public:
     static void Describe(Schema<GameQuest>& schema);
     void Check(ContentCheck& check) const override;
 
-    // Listens to its task.
+    // Forgets the saved record and listens to its task.
     void Init();
+    void Reset() { entry = nullptr; }
 
     const QuestEntry& Entry() const;
     bool IsDaily() const;
@@ -46,4 +47,7 @@ public:
     int IncreaseCountPerLevel = 0;
     GameItem* RewardItem = nullptr;
     std::string RewardAmount;
+
+private:
+    mutable const QuestEntry* entry = nullptr;
 };

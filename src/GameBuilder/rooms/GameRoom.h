@@ -50,7 +50,14 @@ public:
 
     Event<> OnRoomUnlocked;
 
+    // Forget the saved record.
+    void Init() { entry = nullptr; }
+    void Reset() { entry = nullptr; }
+
     Template* RoomPrefab = nullptr;
     std::vector<RoomCharacterData> RoomCharacters;
     std::vector<RoomThemeData> RoomThemes;
+
+private:
+    mutable const RoomEntry* entry = nullptr;
 };

@@ -7,5 +7,8 @@ class GameRoomBreakPoint final : public GameBuilderDatabaseEntry {
 public:
     static void Describe(Schema<GameRoomBreakPoint>& schema);
 
+    void Init() {}
+    void Reset() {}
+
     int BreakTime = 120;  // Seconds.
 };

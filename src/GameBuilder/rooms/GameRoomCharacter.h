@@ -36,4 +36,7 @@ public:
 
 private:
     void SaveNextLevel() override;
+    void ForgetEntry() const override { entry = nullptr; }
+
+    mutable const RoomCharacterEntry* entry = nullptr;
 };

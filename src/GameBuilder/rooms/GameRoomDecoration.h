@@ -43,4 +43,7 @@ public:
 
 private:
     void SaveNextLevel() override;
+    void ForgetEntry() const override { entry = nullptr; }
+
+    mutable const RoomDecorationEntry* entry = nullptr;
 };

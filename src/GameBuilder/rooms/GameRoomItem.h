@@ -32,6 +32,7 @@ public:
 
 private:
     virtual void SaveNextLevel() = 0;
+    virtual void ForgetEntry() const = 0;
     std::string PrintGain(const std::string& value) const;
 
     mutable std::string statValue;

@@ -40,6 +40,10 @@ public:
     void EquipDecoration(int roomDecorationId);
     bool IsEquippedDecoration(int roomDecorationId) const;
 
+    // Forget the saved record.
+    void Init() { entry = nullptr; }
+    void Reset() { entry = nullptr; }
+
     Event<> OnRoomThemePurchased;
 
     bool StartHave = false;
@@ -47,4 +51,7 @@ public:
     BlockLevelRequirement UnlockRequirement;
     InstallationTemplate* Background = nullptr;
     std::vector<RoomDecorationData> RoomDecorations;
+
+private:
+    mutable const RoomThemeEntry* entry = nullptr;
 };

@@ -19,6 +19,8 @@ public:
 
     // Its requirement block is owned.
     bool Unlocked() const;
+    void Init() {}
+    void Reset() {}
     void StartStation();
     void CompleteStation();
     // Ends the run and grants its rewards, doubled for an ad. They fly from a point of the screen.

@@ -20,6 +20,8 @@ public:
 
     // The value at a level from 1; "0" without a formula.
     std::string Leveling(int level) const;
+    // The same value: `multi` plays no part.
+    std::string Leveling(int level, int /*multi*/) const { return Leveling(level); }
 
     int MaxLevel = 0;
     std::string BaseValue = "0";

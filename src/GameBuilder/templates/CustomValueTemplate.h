@@ -21,6 +21,8 @@ public:
     const CustomValueData* Find(int index) const;
     // That row's unit, or an empty text.
     std::string GetUnit(int index) const;
+    // Nothing calls it.
+    std::string GetAmout() const { return "0"; }
 
     std::vector<CustomValueData> AllCustomValues;
 };

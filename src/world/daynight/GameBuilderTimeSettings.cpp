@@ -58,3 +58,9 @@ void GameBuilderTimeSettings::ChangeTimeType(TimeType type) {
     OnTimeChanged.Raise(type);
     OnTimeTypeChanged.Raise(type, LightColors.Evaluate(LookOf(type)));
 }
+
+void GameBuilderTimeSettings::Init() {
+    DayPerSeconds = static_cast<float>(DayPerHour * HourPerMinute * MinutePerSeconds);
+    CurrentTime = 0;
+    CurrentTimeType = TimeType::Day;
+}

@@ -1,0 +1,143 @@
+// Quests, the tasks they count, and the counter that hears the features.
+
+#include <fmt/core.h>
+
+#include "GameBuilder/database/ContentRules.h"
+#include "GameBuilder/database/GameDatabase.h"
+#include "GameBuilder/items/GameItemManager.h"
+#include "GameBuilder/quests/GameQuest.h"
+#include "GameBuilder/quests/GameQuestType.h"
+#include "GameBuilder/quests/GameTask.h"
+#include "GameBuilder/quests/GameTaskManager.h"
+#include "GameBuilder/user/UserManager.h"
+#include "core/numbers/CustomValueManager.h"
+#include "engine/assets/ContentCheck.h"
+#include "engine/assets/Schema.h"
+#include "engine/text/Localization.h"
+#include "minigames/zandler/GameBuilderZandlerSettings.h"
+#include "world/hair/GameBuilderHairSettings.h"
+#include "world/mission/GameBuilderSpecialMissionSettings.h"
+#include "world/offline/GameBuilderOfflineRewardSettings.h"
+#include "world/treasure/GameBuilderTreasureBoxSettings.h"
+#include "world/visitors/GameBuilderFlyingTobboSettings.h"
+#include "world/visitors/GameBuilderPimsyPresentSettings.h"
+
+void GameTask::Describe(Schema<GameTask>& schema) {
+    schema.Extends<GameBuilderDatabaseEntry>();
+    schema.Field("Type", &GameTask::Type);
+}
+
+void GameQuestType::Describe(Schema<GameQuestType>& schema) {
+    schema.Extends<GameTabType>();
+    schema.Field("IsDaily", &GameQuestType::IsDaily);
+}
+
+void GameQuest::Describe(Schema<GameQuest>& schema) {
+    schema.Extends<GameBuilderDatabaseEntry>();
+    schema.Required("Type", &GameQuest::Type);
+    schema.Field("Task", &GameQuest::Task);
+    schema.Required("Count", &GameQuest::Count);
+    schema.Field("Order", &GameQuest::Order);
+    schema.Field("UseLevel", &GameQuest::UseLevel);
+    schema.Field("MaxLevel", &GameQuest::MaxLevel);
+    schema.Field("IncreaseCountPerLevel", &GameQuest::IncreaseCountPerLevel);
+    schema.Required("RewardItem", &GameQuest::RewardItem);
+    schema.Required("RewardAmount", &GameQuest::RewardAmount);
+}
+
+void GameQuest::Check(ContentCheck& check) const {
+    GameBuilderDatabaseEntry::Check(check);
+    check.Require(Task != nullptr, "Task", "a quest needs a task");
+    check.Require(Count > 0, "Count", "it must be above 0");
+    if (UseLevel) {
+        check.Require(MaxLevel >= 0 && MaxLevel <= UserManager::levelLimit, "MaxLevel",
+                      fmt::format("it must lie between 0 and {}", UserManager::levelLimit));
+        check.Require(IncreaseCountPerLevel >= 0, "IncreaseCountPerLevel", "it must not be negative");
+    }
+    ContentRules::Reward(check, "RewardItem", RewardItem, RewardAmount);
+}
+
+void GameQuest::Init() {
+    entry = nullptr;
+    if (Task) Task->OnTaskAddProgress.Subscribe(this, &GameQuest::AddProgress);
+}
+
+const QuestEntry& GameQuest::Entry() const {
+    if (!entry) entry = &UserManager::Instance->GetQuest(ID);
+    return *entry;
+}
+
+bool GameQuest::IsDaily() const {
+    return Type->IsDaily;
+}
+
+int GameQuest::Max() const {
+    return Count + Entry().level * IncreaseCountPerLevel;
+}
+
+int GameQuest::Progress() const {
+    return Entry().objective.progress;
+}
+
+bool GameQuest::IsRewarded() const {
+    return Entry().state == QuestEntry::finished;
+}
+
+std::string GameQuest::Title() const {
+    return Localization::Translate(Task->entryDisplayName, {{"GOAL", fmt::format("{}", Max())}});
+}
+
+std::string GameQuest::PrintRewardAmount() const {
+    return CustomValueManager::Instance->Parse(GameItemManager::Parse(RewardItem, RewardAmount)->Amount());
+}
+
+void GameQuest::AddProgress(int amount) {
+    UserManager::Instance->ProgressQuest(ID, amount);
+    OnQuestProgressChanged.Raise();
+}
+
+void GameQuest::GetReward(Vec2 rootingPosition) {
+    if (IsRewarded()) return;
+    UserManager::Instance->RewardQuest(ID);
+    GameItemManager::Parse(RewardItem, RewardAmount)->Get();
+    GameItemManager::Rooting(RewardItem, rootingPosition);
+    OnQuestGetRewarded.Raise();
+}
+
+void GameTaskManager::Count(TaskType type) {
+    for (const GameTask* task : GameDatabase::Instance->Tasks()) {
+        if (task->Type == type) task->Add(1);
+    }
+}
+
+void GameTaskManager::Describe(Schema<GameTaskManager>& schema) {
+    schema.Required("hairSettings", &GameTaskManager::hairSettings);
+    schema.Required("offlineRewardSettings", &GameTaskManager::offlineRewardSettings);
+    schema.Required("pimsyPresentSettings", &GameTaskManager::pimsyPresentSettings);
+    schema.Required("flyingTobboSettings", &GameTaskManager::flyingTobboSettings);
+    schema.Required("specialMissionSettings", &GameTaskManager::specialMissionSettings);
+    schema.Required("treasureBoxSettings", &GameTaskManager::treasureBoxSettings);
+    schema.Required("zandlerSettings", &GameTaskManager::zandlerSettings);
+}
+
+void GameTaskManager::OnCreate() {
+    Singleton::OnCreate();
+    if (!IsInstance()) return;
+    CountOn(hairSettings->OnHairSold, TaskType::HairSold);
+    CountOn(offlineRewardSettings->OnOfflineRewardGetRewarded, TaskType::OfflineReward);
+    CountOn(pimsyPresentSettings->OnPimsyPresentGetRewarded, TaskType::PimsyPresent);
+    CountOn(flyingTobboSettings->OnFlyingTobboGetRewarded, TaskType::FlyingTobbo);
+    CountOn(treasureBoxSettings->OnTreasureBoxOpend, TaskType::BankBox);
+    CountOn(specialMissionSettings->OnSpecialMissionCompleted, TaskType::SpecialMission);
+    CountOn(zandlerSettings->OnZandlerStarted, TaskType::ZandlerPlay);
+}
+
+void GameTaskManager::OnDestroy() {
+    for (EventBase* event : std::initializer_list<EventBase*>{
+             &hairSettings->OnHairSold, &offlineRewardSettings->OnOfflineRewardGetRewarded,
+             &pimsyPresentSettings->OnPimsyPresentGetRewarded, &flyingTobboSettings->OnFlyingTobboGetRewarded,
+             &treasureBoxSettings->OnTreasureBoxOpend, &specialMissionSettings->OnSpecialMissionCompleted,
+             &zandlerSettings->OnZandlerStarted}) {
+        event->UnsubscribeAll(this);
+    }
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+class TypeRegistry;
+
+// Adds the whack-a-mole and dice-board games.
+void RegisterMinigamesTypes(TypeRegistry& types);

@@ -1,0 +1,7 @@
+#include "world/visitors/GameBuilderFlyingTobboSettings.h"
+
+#include "engine/assets/Schema.h"
+
+void GameBuilderFlyingTobboSettings::Describe(Schema<GameBuilderFlyingTobboSettings>& schema) {
+    schema.Extends<GameBuilderDatabaseEntry>();
+}
