@@ -1,5 +1,7 @@
 #include "core/launch/GameBuilderEssential.h"
 
+#include "GameBuilder/database/GameDatabase.h"
+#include "GameBuilder/user/UserManager.h"
 #include "core/time/TimeManager.h"
 #include "engine/assets/Schema.h"
 
@@ -26,8 +28,18 @@ void GameBuilderEssential::Clear() {
 }
 
 void GameBuilderEssential::Boot(Handle<IEssentialListener> starter) {
-    FinishBoot();
-    if (starter) starter->OnEssentialInitalized();
+    const Handle<GameBuilderEssential> self = this;
+    GameDatabase::Instance->Init([self, starter](bool completed, const std::string& message) {
+        if (!self) return;
+        if (!completed) {
+            if (starter) starter->OnEssentialLoading(message);
+            return;
+        }
+        UserManager::Instance->Init();
+        GameDatabase::Instance->InitUserData();
+        self->FinishBoot();
+        if (starter) starter->OnEssentialInitalized();
+    });
 }
 
 void GameBuilderEssential::FinishBoot() {
