@@ -615,8 +615,9 @@ from the drawing's top-left corner, and its meaning is in the last column.
   `ID` given. The gloves are white, so one pose suits every character.
 - **The warning view** is `warning-board`, with `warning-bust`, the two pose images and `warning-slash` over it at
   (0, -50) of the board, y up.
-- **The hammer effect**: `hammer` swings about the end of its handle (say `r1` (0, 0, 40) to `r3` (0, 0, -30)); `hit`
-  is its `effect`. `wrong` shows at a wrong hit and `wrong-flash` is the `wrong` image, stretched over the board.
+- **The hammer effect**: `hammer` stands head up at rotation 0 and swings about the end of its handle: put that end
+  beside and below the hole and turn it about 80 degrees, from raised and leaning away to its head on the basket; `hit`
+  is its `effect`, at the basket's mouth. `wrong` shows at a wrong hit and `wrong-flash` is the `wrong` image, stretched over the board.
 - **The lamps** are the stall's two posts: `LampOffSprite` is `lamp-off`, `LampDefaultSprites` `lamp-1`, `lamp-2`,
   and `LampHurryUpSprites` `lamp-hurry-1`, `lamp-hurry-2`.
 - `track` and `track-fill` (white, for `TimerDefaultColor` and `TimerHurryUpColor`, or a milestone fill) are sliced.

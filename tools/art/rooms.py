@@ -216,7 +216,8 @@ DOC_HEAD = """# Room art
 (`build/dev/playtest --scene RoomPreview`). All figures are world units, y up; 100 SVG units are one world unit.
 
 A room is made for the room camera (`Templates/Scenes/Room/Camera`, half height 5.4) centred on the room's middle:
-its walls and floor fill 20 by 11.6 units, past every edge of a 16:9 or narrower view. The back wall meets the floor at
+its walls and floor fill 20 by 11.6 units, past every edge of a 16:9 or narrower view (a 4:3 view shows x from -7.2
+to 7.2, so the pieces in the corners are cut there). The back wall meets the floor at
 y = 0.2. Townspeople are about 1.75 units tall there (the customer frames at scale 1, the layers at scale 2).
 
 **The shell** of a theme is its `Background` installation: six sprites, each at the place given, all with the room
