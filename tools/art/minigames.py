@@ -479,7 +479,7 @@ def layout():
     for colour_name, colour in (("coral", CORAL), ("mint", MINT), ("butter", BUTTER), ("sky", SKY), ("lilac", LILAC),
                                 ("rose", ROSE)):
         note(f"Dice/tile-{colour_name}", save_tight(f"Dice/tile-{colour_name}", tile(light(colour))),
-             "a node's tile (`nodeTemplate`), spacing %.3f; the pawn and the icon at (0, 0), the amount at (0, -0.26); "
+             "a node's tile (`nodeTemplate`), spacing %.3f; the pawn and the icon at (0, 0.07), the amount at (0, -0.26); "
              "pivot: middle of its top" % t)
     for name, colour, emblem in (("start", BUTTER, start_emblem()), ("star", MINT, star(0, 0, 34)),
                                  ("heart", ROSE, heart(0, 0, 2.2)), ("coin", SKY, coin(0, 0, 30))):
@@ -630,13 +630,13 @@ DICE_HEAD = """
 ## Dice board (`Art/Minigames/Dice`)
 
 The board, the pawn and the die are world art (100 units to a world unit) for the board's own camera; the lap track,
-result, roll and life pictures are canvas art like the stall's.
+result, roll and life pictures are canvas art like the stall's. Sizes and pivots in the table are drawing units.
 
 - **The ring** is laid by the board's tool with `nodeDirect` ({direction}) and `lineNodeCount` {count}: a diamond of
   {nodes} nodes. A tile's `spacing` is {tile} and a corner's {corner}, so that their edges meet. Node 0, the start corner
   (`corner-start`), is the front corner; the ring's middle is {middle} from it, and `board` goes there.
 - **A node** (`nodeTemplate`, `bigTemplate`): the tile is its `boardSpriteRenderer`, whose white `enterColor` look
-  comes from a tint, so keep tiles light. `center` and the `rewardIconSpriteRenderer` go at (0, 0.06) (the plate,
+  comes from a tint, so keep tiles light. `center` and the `rewardIconSpriteRenderer` go at (0, 0.07) (the plate,
   where an extra-large icon fits at scale 0.6), and `rewardAmountText` at (0, -0.26), on the label.
 - **The pawn** stands at the node's `center`: `pawn` over `pawn-shadow`, flipped by `Move X`.
 - **The die** is a `CubeRenderer` whose `faces` (front, back, left, right, top, bottom) are `die-1`, `die-6`, `die-4`,
