@@ -10,15 +10,15 @@ import sys
 
 import contours
 from building_kit import *
-from cast import TOWNSPEOPLE
 from people import figure
-from room_kit import cushion, wheel_small
 
 UNITS = 100
 GLOVE = WHITE
 CUFF = LILAC
 ARM = CREAM
 RED = "#e94f4f"
+WICKER = "#e0b77a"
+EARTH = "#b98a62"
 
 
 def save_tight(name, *parts):
@@ -106,8 +106,6 @@ def basket_back():
     return [ellipse(0, 0, BASKET, 22, light(WICKER), 4), ellipse(0, 3, BASKET - 12, 15, DARK, 0),
             ellipse(0, 8, BASKET - 26, 7, mix(DARK, INK, 0.4), 0)]
 
-
-WICKER = "#e0b77a"
 
 
 def basket_front():
@@ -361,8 +359,6 @@ def board_background(places, middle):
                                          (-0.2, -0.2), (0.18, -0.22)))],
             bush(-w * 0.36, h * 0.08, CORAL), bush(w * 0.36, h * 0.08, BUTTER), trees]
 
-
-EARTH = "#b98a62"
 
 
 def pawn():

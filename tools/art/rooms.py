@@ -7,6 +7,7 @@ three townspeople, and the tables of docs/room-art.md.
 
 import json
 import sys
+from pathlib import Path
 
 import contours
 import room_pieces as p
@@ -279,5 +280,4 @@ def main():
 
 
 if __name__ == "__main__":
-    from pathlib import Path
     main()
