@@ -30,6 +30,8 @@ Gpu* running = nullptr;
 // SDL unloads the EGL loader, and with it Mesa's EGL and its DRI driver, whenever video is shut down, as tests do many
 // times a run. Those libraries keep lasting state in their globals; once unmapped, LeakSanitizer finds that state
 // unreferenced and reports it as leaks from "<unknown module>". Pinning the driver's libraries leaves it reachable.
+// It is done only as drawing stops: pinned while the driver's threads still ran at exit, LeakSanitizer's own thread
+// sometimes crashed.
 void KeepDriverLoaded() {
     std::vector<std::string> driver;
     dl_iterate_phdr(
@@ -70,7 +72,6 @@ void Gpu::Stop() {
 
 Gpu::Gpu() {
     if (!SDL_GL_GetCurrentContext()) MakeHiddenContext();
-    KeepDriverLoaded();
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize);
     glGenFramebuffers(1, &framebuffer);
     DescribeVertices();
@@ -81,6 +82,7 @@ Gpu::Gpu() {
 }
 
 Gpu::~Gpu() {
+    KeepDriverLoaded();
     programs.clear();
     plain.reset();
     glDeleteBuffers(1, &vertexBuffer);
