@@ -5,11 +5,15 @@
 #include "GameBuilder/customers/GameCustomer.h"
 #include "GameBuilder/items/GameBoxTable.h"
 #include "GameBuilder/items/GameItemManager.h"
+#include "GameBuilder/products/GameHair.h"
 #include "GameBuilder/quests/GameQuest.h"
 #include "GameBuilder/quests/GameTaskManager.h"
 #include "GameBuilder/shop/GameShopItem.h"
+#include "GameBuilder/station/GameStation.h"
 #include "core/events/GameEvents.h"
 #include "ui/alerts/UnlockAlertEvents.h"
+#include "ui/rooting/ItemRootingManager.h"
+#include "world/treasure/GameBuilderTreasureBoxSettings.h"
 
 namespace {
 
@@ -191,6 +195,31 @@ TEST_F(RewardsTest, ACollectionIsGrantedOnceWhenAllItsObjectivesAreMet) {
     EXPECT_EQ(rewarded, 1);
     EXPECT_EQ(Gems(), "14");
     EXPECT_FALSE(collection.CanReceive());
+}
+
+TEST_F(RewardsTest, TheTaskCounterHearsTheFeaturesForAsLongAsItExists) {
+    Object& counter = Spawn(R"({"extends": "Templates/Scenes/Town/Managers"})");
+    Database().Hairs().Get(900).Sold();
+    Database().TreasureBoxSettings().OnTreasureBoxOpend.Raise(2);
+    EXPECT_EQ(Database().Quests().Get(1).Progress(), 1) << "the shipped wig quest";
+    EXPECT_EQ(Database().Quests().Get(901).Progress(), 1) << "a box of any kind";
+    counter.Destroy();
+    Frames(1);
+    Database().Hairs().Get(900).Sold();
+    EXPECT_EQ(Database().Quests().Get(1).Progress(), 1);
+}
+
+TEST_F(RewardsTest, ABoxFliesEachOfItsRowsAndAStationRowFliesOnceThoughDoubled) {
+    Spawn(R"({"ItemRootingManager": {}})");
+    std::vector<int> flights;
+    ItemRootingManager::OnItemRooting.Subscribe(
+        ItemRootingManager::Instance.Get(), [&](Vec3, int id, const ItemRootingSettings&) { flights.push_back(id); });
+    GameItemManager::Rooting(&Item("mint-box"));
+    EXPECT_THAT(flights, ElementsAre(3, 21)) << "the gems' currency, then the carrot";
+    flights.clear();
+    Database().Stations().Get(1).GetReward(Vec2(10, 20), true);
+    EXPECT_THAT(flights, ElementsAre(1, 3));
+    EXPECT_EQ(Gems(), "14");
 }
 
 }  // namespace
