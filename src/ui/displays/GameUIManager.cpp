@@ -23,6 +23,8 @@ void GameUIManager::SettingIntro() {
     hudLogo->Hide();
     hudRoom->Hide();
     hudWorld->Show();
+    // Seen but not pressed: nothing the display opens may read the progress before the boot is done.
+    hudWorld->TakeInput(false);
     SetCameraWorld(cameraWorldActive);
     SetTutorial(false);
 }

@@ -50,11 +50,16 @@ void HUDWorld::OnCreate() {
 
 void HUDWorld::Init() {
     canvasGroup->alpha = 1;
+    canvasGroup->takesInput = true;
     onInit.Raise();
 }
 
 void HUDWorld::Fade(bool value) {
     FadeDisplay(*canvasGroup, value);
+}
+
+void HUDWorld::TakeInput(bool on) {
+    canvasGroup->takesInput = on;
 }
 
 void HUDWorld::OnBackKey() {

@@ -32,6 +32,8 @@ public:
 
     // True fades it out, for a popup.
     void Fade(bool value);
+    // Whether its buttons can be pressed; Init gives them back.
+    void TakeInput(bool on);
     void OnBackKey() override;
 
     void ClickBlockList();

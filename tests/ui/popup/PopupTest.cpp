@@ -228,4 +228,15 @@ TEST_F(PopupTest, TheWorldCameraIsOffUnderAPopupAndStaysOffInARoom) {
     EXPECT_FALSE(camera.IsActiveSelf());
 }
 
+TEST_F(PopupTest, TheIntroShowsTheTownsDisplayButLetsNothingBePressedUntilTheTown) {
+    GameUIManager::Instance->SettingIntro();
+    EXPECT_TRUE(Find("MainCanvas/HUDWorld").IsActive());
+    EXPECT_TRUE(Find("MainCanvas/HUDIntro").IsActive());
+    EXPECT_FALSE(WorldDisplay().takesInput);
+    EXPECT_FALSE(Find("CameraInput").IsActiveSelf());
+    GameUIManager::Instance->SettingWorld();
+    EXPECT_TRUE(WorldDisplay().takesInput);
+    EXPECT_FALSE(Find("MainCanvas/HUDIntro").IsActive());
+}
+
 }  // namespace
