@@ -49,6 +49,7 @@ inline const std::pair<const char*, const char*> fixture[] = {
         "UseAddition": true, "AdditionValue": 10})"},
     {"Test/room-stat", R"({"class": "GameLevel", "MaxLevel": 2, "BaseValue": "5", "StartCoefficient": 1,
         "UseAddition": true, "AdditionValue": 1})"},
+    {"Test/rest", R"({"class": "GameBreakPoint"})"},
     {"Test/route", R"({"class": "WaypointTemplate", "Waypoints": [[0, 0, 0], [1, 0, 0]]})"},
     {"Blocks/test-owned", R"({"class": "GameBlock", "ID": 900, "StartHave": true,
         "BlockCost": {"Currency": "Database/Currencies/coins", "Amount": "0"},

@@ -1,5 +1,6 @@
 #include "DefinitionsFixture.h"
 #include "GameBuilder/areas/GameArea.h"
+#include "GameBuilder/areas/GameBreakPoint.h"
 #include "GameBuilder/areas/GameOpenArea.h"
 #include "GameBuilder/blocks/GameBlock.h"
 #include "GameBuilder/items/GameCurrency.h"
@@ -14,10 +15,17 @@
 #include "GameBuilder/rooms/GameRoomTheme.h"
 #include "GameBuilder/station/GameStation.h"
 #include "GameBuilder/stats/GameStat.h"
+#include "GameBuilder/templates/CustomValueTemplate.h"
 #include "core/events/GameEvents.h"
 #include "core/time/TimeManager.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Stage.h"
+#include "engine/scene/Template.h"
 #include "engine/text/Localization.h"
 #include "ui/alerts/UnlockAlertEvents.h"
+#include "world/areas/BlockSite.h"
+#include "world/blocks/BlockRoot.h"
+#include "world/people/BreakPoint.h"
 
 namespace {
 
@@ -186,6 +194,44 @@ TEST_F(PlacesAndPeopleTest, RoomItemsAreOwnedThroughTheirBlocksAndPrintTheirValu
     EXPECT_TRUE(lamp.Upgrade());
     EXPECT_EQ(lamp.PrintNextStatValue(), "-") << "at the cost curve's last level";
     EXPECT_EQ(Database().Stats().Get(930).TotalValue(), "11");
+}
+
+TEST_F(PlacesAndPeopleTest, AnAreaMarksThePlotsOfBlocksNotOwnedAndStartsItsRestingPlaces) {
+    AddContent("Templates/Test/Site.json", R"({"BlockSite": {}})");
+    GameArea area;
+    area.BlockSites.resize(2);
+    area.BlockSites[0].Prefab = &Assets::Get<Template>("Templates/Test/Site");
+    area.BlockSites[0].TargetBlock = &Database().Blocks().Get(900);
+    area.BlockSites[1] = area.BlockSites[0];
+    area.BlockSites[1].TargetBlock = &Database().Blocks().Get(901);
+    area.BreakPoints = {{&Assets::Get<GameBreakPoint>("Database/Test/rest")}};
+    area.OpenArea(false);
+    const std::vector<Object*> sites = Stage::FindAll("Site");
+    ASSERT_EQ(sites.size(), 1u);
+    EXPECT_EQ(sites[0]->Get<BlockSite>()->Site()->TargetBlock->ID, 901);
+    ASSERT_EQ(Stage::FindAll("BreakPoint").size(), 1u);
+    EXPECT_EQ(Stage::FindAll("BreakPoint")[0]->Get<BreakPoint>()->Definition()->BreakTime, 120);
+}
+
+TEST_F(PlacesAndPeopleTest, ABlockThatIsOwnedIsBuiltFromItsRootAndSaysSo) {
+    AddContent("Templates/Test/Root.json", R"({"BlockRoot": {}})");
+    GameBlock& block = Database().Blocks().Get(900);
+    block.RootPrefab = &Assets::Get<Template>("Templates/Test/Root");
+    std::vector<bool> built;
+    block.OnBlockBuilded.Subscribe(&block, [&](GameBlock&, bool skipped) { built.push_back(skipped); });
+    block.Build(true);
+    Database().Blocks().Get(901).Build(true);
+    EXPECT_THAT(built, ElementsAre(true));
+    EXPECT_EQ(Stage::FindAll("Root").size(), 1u);
+    block.RootPrefab = nullptr;
+}
+
+TEST(UnitTextTest, TheFirstRowOfAnIndexGivesItsUnit) {
+    CustomValueTemplate units;
+    units.AllCustomValues = {{"", 1, "a"}, {"", 2, "b"}, {"", 2, "x"}};
+    EXPECT_EQ(units.GetUnit(2), "b");
+    EXPECT_EQ(units.GetUnit(7), "");
+    EXPECT_EQ(units.GetAmout(), "0");
 }
 
 }  // namespace
