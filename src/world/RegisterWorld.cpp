@@ -4,6 +4,7 @@
 #include "world/areas/BlockSite.h"
 #include "world/areas/OpenAreaRoot.h"
 #include "world/blocks/BlockRoot.h"
+#include "world/blocks/GameBuilderBlockSettings.h"
 #include "world/camera/CameraStretch.h"
 #include "world/camera/GameBuilderCameraSettings.h"
 #include "world/customers/GameBuilderCustomerSettings.h"
@@ -27,4 +28,5 @@ void RegisterWorldTypes(TypeRegistry& types) {
               GameBuilderIdolYarrelSettings, GameBuilderOfflineRewardSettings, GameBuilderPimsyPresentSettings,
               GameBuilderSpecialMissionSettings, GameBuilderTimeSettings, GameBuilderTreasureBoxSettings,
               GameBuilderTVHouseSettings>();
+    types.Add<GameBuilderBlockSettings>();
 }

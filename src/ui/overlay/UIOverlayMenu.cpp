@@ -1,0 +1,116 @@
+#include "ui/overlay/UIOverlayMenu.h"
+
+#include <fmt/format.h>
+
+#include "GameBuilder/blocks/GameBlock.h"
+#include "GameBuilder/user/ListRecords.h"
+#include "core/events/GameEvents.h"
+#include "engine/assets/Schema.h"
+#include "engine/canvas/Button.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/Text.h"
+#include "engine/text/Localization.h"
+#include "ui/alerts/TextAlertEvents.h"
+#include "ui/popup/PopupManager.h"
+#include "world/blocks/GameBuilderBlockSettings.h"
+
+void UIOverlayMenu::Describe(Schema<UIOverlayMenu>& schema) {
+    schema.Method("Click", &UIOverlayMenu::Click);
+}
+
+void UIOverlayMenu::OnCreate() {
+    button = Owner().Get<Button>();
+    if (button) button->onClick.Subscribe(this, &UIOverlayMenu::Click);
+}
+
+void UIOverlayMenu::Init(GameBlock* newBlock) {
+    block = newBlock;
+    Init();
+}
+
+void UIOverlayMenu::Click() {
+    Action();
+    GameEvents::OverlayMenuClicked();
+}
+
+void UIOverlayMenu::Pop(Object& parent) {
+    inPool = false;
+    Owner().SetParent(&parent, Keep::Local);
+    Owner().SetActive(true);
+}
+
+void UIOverlayMenu::Push(Object& parent) {
+    Owner().SetParent(&parent, Keep::Local);
+    Owner().SetActive(false);
+    inPool = true;
+}
+
+template <PopupType type>
+void UIOverlayMenuOpens<type>::Open(PopupType kind) {
+    if (PopupManager::Instance) PopupManager::Instance->Show(kind);
+}
+
+template class UIOverlayMenuOpens<PopupType::TreasureBox>;
+template class UIOverlayMenuOpens<PopupType::TVHouse>;
+template class UIOverlayMenuOpens<PopupType::BGM>;
+template class UIOverlayMenuOpens<PopupType::Monopoly>;
+template class UIOverlayMenuOpens<PopupType::Zandler>;
+template class UIOverlayMenuOpens<PopupType::ZandlerShop>;
+template class UIOverlayMenuOpens<PopupType::SpecialMission>;
+template class UIOverlayMenuOpens<PopupType::Station>;
+template class UIOverlayMenuOpens<PopupType::Recipe>;
+
+void UIOverlayMenuLevel::Describe(Schema<UIOverlayMenuLevel>& schema) {
+    schema.Extends<UIOverlayMenu>();
+    schema.Required("levelText", &UIOverlayMenuLevel::levelText);
+    schema.Required("blockSettings", &UIOverlayMenuLevel::blockSettings);
+}
+
+void UIOverlayMenuLevel::OnEnable() {
+    blockSettings->OnBlockUpgraded.Subscribe(this, &UIOverlayMenuLevel::BlockUpgraded);
+}
+
+void UIOverlayMenuLevel::OnDisable() {
+    blockSettings->OnBlockUpgraded.Unsubscribe(this, &UIOverlayMenuLevel::BlockUpgraded);
+}
+
+void UIOverlayMenuLevel::Init() {
+    if (block) levelText->SetText(fmt::format("Lv\n{}", block->Entry().level));
+}
+
+void UIOverlayMenuLevel::BlockUpgraded(GameBlock& upgraded, int /*before*/, int /*after*/) {
+    if (block && upgraded.ID == block->ID) Init();
+}
+
+void UIOverlayMenuLevel::Action() {
+    if (block && PopupManager::Instance) PopupManager::Instance->ShowBlockManagement(block->ID);
+}
+
+void UIOverlayMenuRoom::Describe(Schema<UIOverlayMenuRoom>& schema) {
+    schema.Extends<UIOverlayMenu>();
+    schema.Required("image", &UIOverlayMenuRoom::image);
+    schema.Field("colorNormal", &UIOverlayMenuRoom::colorNormal);
+    schema.Field("colorLock", &UIOverlayMenuRoom::colorLock);
+    schema.Field("lockImage", &UIOverlayMenuRoom::lockImage);
+}
+
+bool UIOverlayMenuRoom::Locked() const {
+    return block && block->UseRoomOpenRequirement && !block->UnlockedRoom();
+}
+
+void UIOverlayMenuRoom::Init() {
+    const bool locked = Locked();
+    image->color = locked ? colorLock : colorNormal;
+    if (lockImage) lockImage->SetActive(locked);
+}
+
+void UIOverlayMenuRoom::Action() {
+    if (!block) return;
+    if (Locked()) {
+        const GameBlock* needed = block->RoomOpenRequirementBlock;
+        const std::string name = needed ? Localization::Translate(needed->entryDisplayName) : std::string();
+        TextAlertEvents::Show(Localization::Translate("F_Need", {{"TARGET", name}}));
+        return;
+    }
+    block->EnterRoom();
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "ui/popup/PopupType.h"
+
+class Button;
+class GameBlock;
+class GameBuilderBlockSettings;
+class Image;
+class Text;
+
+// A button of the menu over a tapped block. A tap runs its Action and then closes the menu.
+class UIOverlayMenu : public Component {
+public:
+    static void Describe(Schema<UIOverlayMenu>& schema);
+
+    GameBlock* Block() const { return block; }
+    bool InPool() const { return inPool; }
+
+    void Init(GameBlock* newBlock);
+    void Click();
+    void Pop(Object& parent);
+    void Push(Object& parent);
+
+protected:
+    void OnCreate() override;
+    // Prepares the look for the block.
+    virtual void Init() {}
+    virtual void Action() = 0;
+
+    GameBlock* block = nullptr;
+
+private:
+    bool inPool = false;
+    Handle<Button> button;
+};
+
+// A button that opens a popup of its kind.
+template <PopupType type>
+class UIOverlayMenuOpens : public UIOverlayMenu {
+protected:
+    void Action() override { Open(type); }
+
+private:
+    static void Open(PopupType kind);
+};
+
+class UIOverlayMenuBox final : public UIOverlayMenuOpens<PopupType::TreasureBox> {};
+class UIOverlayMenuVIP final : public UIOverlayMenuOpens<PopupType::TVHouse> {};
+class UIOverlayMenuBGM final : public UIOverlayMenuOpens<PopupType::BGM> {};
+class UIOverlayMenuMonopoly final : public UIOverlayMenuOpens<PopupType::Monopoly> {};
+class UIOverlayMenuZandler final : public UIOverlayMenuOpens<PopupType::Zandler> {};
+class UIOverlayMenuZandlerShop final : public UIOverlayMenuOpens<PopupType::ZandlerShop> {};
+class UIOverlayMenuSpecialMission final : public UIOverlayMenuOpens<PopupType::SpecialMission> {};
+class UIOverlayMenuStation final : public UIOverlayMenuOpens<PopupType::Station> {};
+class UIOverlayRecipe final : public UIOverlayMenuOpens<PopupType::Recipe> {};
+
+// The block's level, which leads to its management.
+class UIOverlayMenuLevel final : public UIOverlayMenu {
+public:
+    static void Describe(Schema<UIOverlayMenuLevel>& schema);
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Init() override;
+    void Action() override;
+    void BlockUpgraded(GameBlock& upgraded, int before, int after);
+
+    Handle<Text> levelText;
+    GameBuilderBlockSettings* blockSettings = nullptr;
+};
+
+// The way into the block's room, greyed while the room is locked.
+class UIOverlayMenuRoom final : public UIOverlayMenu {
+public:
+    static void Describe(Schema<UIOverlayMenuRoom>& schema);
+
+private:
+    void Init() override;
+    void Action() override;
+    bool Locked() const;
+
+    Handle<Image> image;
+    Color colorNormal;
+    Color colorLock;
+    Handle<Object> lockImage;
+};
