@@ -1,7 +1,302 @@
+// The observers of the red dots of the town's lists, goals and notices. Those of the mini-games and the blessing
+// live with those features.
+
+#include <set>
+#include <vector>
+
+#include "GameBuilder/blocks/GameBlock.h"
+#include "GameBuilder/collections/GameCollection.h"
+#include "GameBuilder/customers/GameCustomer.h"
+#include "GameBuilder/database/GameDatabase.h"
+#include "GameBuilder/items/GameCurrency.h"
+#include "GameBuilder/notices/GameNotice.h"
+#include "GameBuilder/products/GameHair.h"
+#include "GameBuilder/products/GameHairType.h"
+#include "GameBuilder/quests/GameQuest.h"
+#include "GameBuilder/quests/GameQuestType.h"
+#include "GameBuilder/rooms/GameRoomCharacter.h"
+#include "GameBuilder/rooms/GameRoomDecoration.h"
+#include "GameBuilder/rooms/GameRoomTheme.h"
+#include "core/events/GameEvents.h"
+#include "engine/canvas/Image.h"
 #include "ui/reddots/RedDotBehaviour.h"
 
-// The observers read the definitions of blocks, products, quests, collections and notices, which are not built yet;
-// until they are, every dot stays hidden.
-std::unique_ptr<IRedDotObserver> RedDotBehaviour::CreateObserver(RedDotType) {
+namespace {
+
+bool Has(RedDotType type, RedDotType flag) {
+    return Overlaps(type, flag);
+}
+
+const GameDatabase& Database() {
+    return *GameDatabase::Instance;
+}
+
+// What every observer shares: the image it switches, and a life for its subscriptions.
+class Observer : public IRedDotObserver, public Tracked {
+protected:
+    void Show(bool on) const {
+        if (image) image->SetEnabled(on);
+    }
+
+    Handle<Image> image;
+};
+
+class BlockListRedDot final : public Observer {
+public:
+    void Init(RedDotType type, Image& dot) override {
+        image = &dot;
+        const std::pair<RedDotType, BlockType> kinds[] = {{RedDotType::ProduceBlock, BlockType::Produce},
+                                                          {RedDotType::HealingBlock, BlockType::Healiing},
+                                                          {RedDotType::FunctionBlock, BlockType::Function}};
+        for (const auto& [flag, kind] : kinds) {
+            if (!Has(type, flag)) continue;
+            for (GameBlock* block : Database().Blocks()) {
+                if (block->Type == kind) checkBlocks.push_back(block);
+            }
+        }
+        for (GameBlock* block : checkBlocks) {
+            if (block->BlockCost.Currency) checkCurrency.insert(block->BlockCost.Currency);
+        }
+        SetRedDot();
+        for (GameBlock* block : checkBlocks) block->OnBlockAdded.Subscribe(this, &BlockListRedDot::SetRedDot);
+        for (GameCurrency* currency : checkCurrency) {
+            currency->OnCurrencyChanged.Subscribe(this, &BlockListRedDot::SetRedDot);
+        }
+    }
+
+    void Clear() override {
+        for (GameBlock* block : checkBlocks) block->OnBlockAdded.Unsubscribe(this, &BlockListRedDot::SetRedDot);
+        for (GameCurrency* currency : checkCurrency) {
+            currency->OnCurrencyChanged.Unsubscribe(this, &BlockListRedDot::SetRedDot);
+        }
+        checkBlocks.clear();
+        checkCurrency.clear();
+    }
+
+private:
+    void SetRedDot() {
+        bool any = false;
+        for (const GameBlock* block : checkBlocks) any = any || block->Buyable();
+        Show(any);
+    }
+
+    std::vector<GameBlock*> checkBlocks;
+    std::set<GameCurrency*> checkCurrency;
+};
+
+class HairRedDot final : public Observer {
+public:
+    void Init(RedDotType type, Image& dot) override {
+        image = &dot;
+        for (const RedDotType flag : {RedDotType::VornixShopHair, RedDotType::KrentelShopHair}) {
+            if (!Has(type, flag)) continue;
+            for (GameHair* hair : Database().Hairs()) {
+                if (hair->GameHairType && hair->GameHairType->TabRedDotType == flag) checkHairs.push_back(hair);
+            }
+        }
+        for (GameHair* hair : checkHairs) {
+            if (hair->HairUpgrade.CostCurrency) checkCurrency.insert(hair->HairUpgrade.CostCurrency);
+        }
+        SetRedDot();
+        for (GameHair* hair : checkHairs) hair->OnHairUpgraded.Subscribe(this, &HairRedDot::SetRedDot);
+        for (GameCurrency* currency : checkCurrency)
+            currency->OnCurrencyChanged.Subscribe(this, &HairRedDot::SetRedDot);
+    }
+
+    void Clear() override {
+        for (GameHair* hair : checkHairs) hair->OnHairUpgraded.Unsubscribe(this, &HairRedDot::SetRedDot);
+        for (GameCurrency* currency : checkCurrency) {
+            currency->OnCurrencyChanged.Unsubscribe(this, &HairRedDot::SetRedDot);
+        }
+        checkHairs.clear();
+        checkCurrency.clear();
+    }
+
+private:
+    void SetRedDot() {
+        bool any = false;
+        for (const GameHair* hair : checkHairs) any = any || hair->Upgradable();
+        Show(any);
+    }
+
+    std::vector<GameHair*> checkHairs;
+    std::set<GameCurrency*> checkCurrency;
+};
+
+class QuestRedDot final : public Observer {
+public:
+    void Init(RedDotType type, Image& dot) override {
+        image = &dot;
+        for (const RedDotType flag : {RedDotType::DailyMission, RedDotType::Achievement}) {
+            if (!Has(type, flag)) continue;
+            for (GameQuest* quest : Database().Quests()) {
+                if (quest->Type && quest->Type->TabRedDotType == flag) datas.push_back(quest);
+            }
+        }
+        SetRedDot();
+        for (GameQuest* quest : datas) {
+            quest->OnQuestProgressChanged.Subscribe(this, &QuestRedDot::SetRedDot);
+            quest->OnQuestGetRewarded.Subscribe(this, &QuestRedDot::SetRedDot);
+        }
+    }
+
+    void Clear() override {
+        for (GameQuest* quest : datas) {
+            quest->OnQuestProgressChanged.Unsubscribe(this, &QuestRedDot::SetRedDot);
+            quest->OnQuestGetRewarded.Unsubscribe(this, &QuestRedDot::SetRedDot);
+        }
+        datas.clear();
+    }
+
+private:
+    void SetRedDot() {
+        bool any = false;
+        for (const GameQuest* quest : datas) any = any || quest->CanReceive();
+        Show(any);
+    }
+
+    std::vector<GameQuest*> datas;
+};
+
+class CollectionRedDot final : public Observer {
+public:
+    void Init(RedDotType type, Image& dot) override {
+        Clear();
+        image = &dot;
+        const std::pair<RedDotType, CollectionType> kinds[] = {
+            {RedDotType::BlockCollection, CollectionType::Block},
+            {RedDotType::RoomCharacterCollection, CollectionType::RoomCharacter},
+            {RedDotType::RoomThemeCollection, CollectionType::RoomTheme},
+            {RedDotType::RoomDecorationCollection, CollectionType::RoomDecoration},
+            {RedDotType::CustomerCollection, CollectionType::Customer}};
+        for (const auto& [flag, kind] : kinds) {
+            if (Has(type, flag)) ParseData(kind);
+        }
+        SetRedDot();
+        for (GameCollection* collection : datas) {
+            collection->OnCollectionGetRewarded.Subscribe(this, &CollectionRedDot::SetRedDot);
+        }
+        for (GameBlock* block : checkBlocks) block->OnBlockAdded.Subscribe(this, &CollectionRedDot::SetRedDot);
+        for (GameRoomCharacter* character : checkRoomCharacters) {
+            character->OnRoomCharacterPurchased.Subscribe(this, &CollectionRedDot::SetRedDot);
+        }
+        for (GameRoomTheme* theme : checkRoomThemes) {
+            theme->OnRoomThemePurchased.Subscribe(this, &CollectionRedDot::SetRedDot);
+        }
+        for (GameRoomDecoration* decoration : checkRoomDecorations) {
+            decoration->OnRoomDecorationPurchased.Subscribe(this, &CollectionRedDot::SetRedDot);
+        }
+        for (GameCustomer* customer : checkCustomers) {
+            customer->OnCustomerUnlocked.Subscribe(this, &CollectionRedDot::SetRedDot);
+        }
+    }
+
+    void Clear() override {
+        for (GameCollection* collection : datas) {
+            collection->OnCollectionGetRewarded.Unsubscribe(this, &CollectionRedDot::SetRedDot);
+        }
+        for (GameBlock* block : checkBlocks) block->OnBlockAdded.Unsubscribe(this, &CollectionRedDot::SetRedDot);
+        for (GameRoomCharacter* character : checkRoomCharacters) {
+            character->OnRoomCharacterPurchased.Unsubscribe(this, &CollectionRedDot::SetRedDot);
+        }
+        for (GameRoomTheme* theme : checkRoomThemes) {
+            theme->OnRoomThemePurchased.Unsubscribe(this, &CollectionRedDot::SetRedDot);
+        }
+        for (GameRoomDecoration* decoration : checkRoomDecorations) {
+            decoration->OnRoomDecorationPurchased.Unsubscribe(this, &CollectionRedDot::SetRedDot);
+        }
+        for (GameCustomer* customer : checkCustomers) {
+            customer->OnCustomerUnlocked.Unsubscribe(this, &CollectionRedDot::SetRedDot);
+        }
+        datas.clear();
+    }
+
+private:
+    template <class T>
+    static void Replace(std::set<T*>& set, const std::vector<GameCollection*>& collections,
+                        T* GameCollection::CollectionObjectiveData::*field) {
+        set.clear();
+        for (const GameCollection* collection : collections) {
+            for (const auto& objective : collection->Objectives) {
+                if (T* target = objective.*field) set.insert(target);
+            }
+        }
+    }
+
+    void ParseData(CollectionType kind) {
+        std::vector<GameCollection*> ofKind;
+        for (GameCollection* collection : Database().Collections()) {
+            if (collection->Type == kind) ofKind.push_back(collection);
+        }
+        datas.insert(datas.end(), ofKind.begin(), ofKind.end());
+        using Objective = GameCollection::CollectionObjectiveData;
+        switch (kind) {
+            case CollectionType::Block: Replace(checkBlocks, ofKind, &Objective::Block); break;
+            case CollectionType::RoomCharacter: Replace(checkRoomCharacters, ofKind, &Objective::RoomCharacter); break;
+            case CollectionType::RoomTheme: Replace(checkRoomThemes, ofKind, &Objective::RoomTheme); break;
+            case CollectionType::RoomDecoration:
+                Replace(checkRoomDecorations, ofKind, &Objective::RoomDecoration);
+                break;
+            case CollectionType::Customer: Replace(checkCustomers, ofKind, &Objective::Customer); break;
+            default: break;
+        }
+    }
+
+    void SetRedDot() {
+        bool any = false;
+        for (const GameCollection* collection : datas) any = any || collection->CanReceive();
+        Show(any);
+    }
+
+    std::vector<GameCollection*> datas;
+    std::set<GameBlock*> checkBlocks;
+    std::set<GameRoomCharacter*> checkRoomCharacters;
+    std::set<GameRoomTheme*> checkRoomThemes;
+    std::set<GameRoomDecoration*> checkRoomDecorations;
+    std::set<GameCustomer*> checkCustomers;
+};
+
+class NoticeRedDot final : public Observer {
+public:
+    void Init(RedDotType, Image& dot) override {
+        image = &dot;
+        datas.clear();
+        for (GameNotice* notice : Database().Notices()) {
+            if (notice->IsNew()) datas.push_back(notice);
+        }
+        SetRedDot();
+        GameEvents::OnNoticeReaded.Subscribe(this, &NoticeRedDot::SetRedDot);
+    }
+
+    void Clear() override { GameEvents::OnNoticeReaded.Unsubscribe(this, &NoticeRedDot::SetRedDot); }
+
+private:
+    void SetRedDot() {
+        bool any = false;
+        for (const GameNotice* notice : datas) any = any || notice->IsNew();
+        Show(any);
+    }
+
+    std::vector<GameNotice*> datas;
+};
+
+constexpr int blockKinds = 0x7;
+constexpr int hairKinds = 0x18;
+constexpr int questKinds = 0x60;
+constexpr int collectionKinds = 0x3E000;
+
+}  // namespace
+
+std::unique_ptr<IRedDotObserver> RedDotBehaviour::CreateObserver(RedDotType type) {
+    const int flags = static_cast<int>(type);
+    // Nothing is known before the content is loaded; the dot stays hidden until it is set up again.
+    if (!GameDatabase::Instance) return nullptr;
+    if (flags & blockKinds) return std::make_unique<BlockListRedDot>();
+    if (flags & hairKinds) return std::make_unique<HairRedDot>();
+    if (flags & questKinds) return std::make_unique<QuestRedDot>();
+    // The mini-games and the blessing (0x200, 0x400, 0x1000) have observers of their own, with those features.
+    if (flags & (0x200 | 0x400 | 0x1000)) return nullptr;
+    if (flags & collectionKinds) return std::make_unique<CollectionRedDot>();
+    if (flags & static_cast<int>(RedDotType::Notice)) return std::make_unique<NoticeRedDot>();
     return nullptr;
 }
