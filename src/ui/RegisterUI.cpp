@@ -11,15 +11,19 @@
 #include "ui/displays/HUDs.h"
 #include "ui/displays/UICanvasBehaviours.h"
 #include "ui/music/GameBuilderMusicSettings.h"
+#include "ui/overlay/UIBlockOverlayMenuBehaviour.h"
+#include "ui/overlay/UIOverlayMenu.h"
 #include "ui/popup/GameBuilderPopupSettings.h"
 #include "ui/popup/PopupManager.h"
 #include "ui/popup/UIArchitecture.h"
 #include "ui/popup/UIPopupBehaviour.h"
 #include "ui/reddots/RedDotBehaviour.h"
 #include "ui/rooting/ItemRootingManager.h"
+#include "ui/rooting/UIItemRootingBehaviour.h"
 #include "ui/tabs/UITabController.h"
 #include "ui/tweens/UITweens.h"
 #include "ui/widgets/SmallWidgets.h"
+#include "ui/widgets/UICurrency.h"
 #include "ui/widgets/UIProgressBar.h"
 
 void RegisterUITypes(TypeRegistry& types) {
@@ -28,12 +32,15 @@ void RegisterUITypes(TypeRegistry& types) {
     types.Add<GameBuilderUISettings, GameUIManager, HUDWorld, HUDRoom, HUDIntro, HUDLogo, ImageChanger>();
     types.Add<UICanvasMainBehaviour, UICanvasSubBehaviour, UICanvasCameraBehaviour>();
     types.Add<UITextAlert, UIUnlockAlert>();
-    types.Add<ItemRootingManager>();
+    types.Add<ItemRootingManager, UIItemRootingBehaviour>();
     types.Add<RedDotBehaviour, UITabController, UIVerticalTab>();
     types.Add<GameBuilderMusicSettings>();
+    types.Add<UIBlockClickBehaviour, UIBlockOverlayMenuBehaviour, UIOverlayMenuLevel, UIOverlayMenuRoom>();
+    types.Add<UIOverlayMenuBox, UIOverlayMenuVIP, UIOverlayMenuBGM, UIOverlayMenuMonopoly, UIOverlayMenuZandler>();
+    types.Add<UIOverlayMenuZandlerShop, UIOverlayMenuSpecialMission, UIOverlayMenuStation, UIOverlayRecipe>();
     types.Add<UIControlSounds>();
     types.Add<ShowPopupButton, ButtonSounds, UIButton, SpriteSwapper, SpriteSwapButton, UIBaseButton, UITextButton>();
-    types.Add<UIProgressBar, UIValueItem, AppVersion, ImageStretch, UITouchStateBehaviour>();
+    types.Add<UICurrency, UIProgressBar, UIValueItem, AppVersion, ImageStretch, UITouchStateBehaviour>();
     types.Add<UIMoveTween, UIRotationTween, UIScaleTween>();
     types.Add<SpriteAnimation, UISpriteAnimation, UITextAnimation, MarqueeText, AnimationAudioPlayer>();
     types.Add<UIMissionAnimationBehaviour, UIPopupMission>();

@@ -1,5 +1,6 @@
 #include "devtools/showcase/UIShowcase.h"
 
+#include "core/launch/GameBuilderEssential.h"
 #include "core/pools/UIPoolItem.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Schema.h"
@@ -113,6 +114,8 @@ void UIShowcaseButtons::Describe(Schema<UIShowcaseButtons>& schema) {
 }
 
 void UIShowcaseButtons::OnStart() {
+    // Boots the content and the progress, so that the counters and flights have something to show.
+    if (GameBuilderEssential::Instance) GameBuilderEssential::Initialize(this);
     if (GameUIManager::Instance) GameUIManager::Instance->SettingWorld();
     if (textAnimation) {
         std::vector<std::string> texts;

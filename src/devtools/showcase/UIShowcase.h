@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/launch/IEssentialListener.h"
 #include "core/pools/UIPoolItem.h"
 #include "engine/scene/Component.h"
 
@@ -80,7 +81,7 @@ private:
 class UITextAnimation;
 
 // The buttons of the interface showcase scene, which open the sample popup and raise each kind of notice.
-class UIShowcaseButtons final : public Component {
+class UIShowcaseButtons final : public Component, public IEssentialListener {
 public:
     static void Describe(Schema<UIShowcaseButtons>& schema);
 
@@ -89,6 +90,7 @@ public:
     void ShowToast();
     void ShowBanner();
     void FlyCoins();
+    void OnEssentialInitalized() override {}
 
 private:
     void OnStart() override;

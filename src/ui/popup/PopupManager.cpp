@@ -33,6 +33,16 @@ void PopupManager::ShowAlert(const PopupAlertSetting& setting) {
     Show<UIPopupAlert>(PopupType::Alert, [&](UIPopupAlert& alert) { alert.PopupAlertSetting(setting); });
 }
 
+void PopupManager::ShowBlockManagement(int /*blockId*/) {
+    // The block's management popup takes the id once it is built.
+    Show(PopupType::BlockManagement);
+}
+
+void PopupManager::ShowShop(GameShopType* /*shopType*/) {
+    // The shop's list hands its content the tab once it is built; until then it opens on its first.
+    Show(PopupType::ShopList);
+}
+
 void PopupManager::ShowFrame(UIPopupBehaviour& frame) {
     frame.Show();
 }

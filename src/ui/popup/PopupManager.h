@@ -7,6 +7,7 @@
 #include "ui/popup/PopupType.h"
 
 class GameBuilderPopupSettings;
+class GameShopType;
 class Texture;
 class UIPopupBehaviour;
 struct PopupAlertSetting;
@@ -32,6 +33,10 @@ public:
     }
 
     void ShowAlert(const PopupAlertSetting& setting);
+    // The management of a block.
+    void ShowBlockManagement(int blockId);
+    // The shop, on the tab of that type.
+    void ShowShop(GameShopType* shopType);
     // The preview of a picture just taken.
     void ShowCapturePreview(std::shared_ptr<Texture> texture);
 
