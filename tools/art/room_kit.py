@@ -42,6 +42,7 @@ class Theme:
     shade: str
     pieces: list = field(default_factory=list)
     ornaments: list = field(default_factory=list)
+    night: bool = False
 
 
 @dataclass
@@ -225,26 +226,33 @@ def room_door(colour, frame=WOOD):
             block(0, 12, width + 80, 14, STONE, 5, 3)]
 
 
-def outside(width, height):
-    """The meadow seen through a window, filling a box centred on the origin."""
+def outside(width, height, night=False):
+    """The meadow seen through a window, by day or by night, filling a box centred on the origin."""
     w, h = width / 2, height / 2
-    return [rect(-w, -h, width, height, SKY, 0, 0),
-            cloud([(-w * 0.45, -h * 0.5, 16), (-w * 0.25, -h * 0.58, 22), (-w * 0.05, -h * 0.48, 15)], WHITE, 0),
-            path(f"M{-w} {h * 0.3}Q{-w * 0.4} {-h * 0.1} {w * 0.1} {h * 0.25}Q{w * 0.6} {h * 0.4} {w} {h * 0.1}V{h}H{-w}z", LEAF, 0),
-            path(f"M{-w} {h * 0.55}Q{-w * 0.1} {h * 0.2} {w} {h * 0.5}V{h}H{-w}z", GRASS, 0),
+    dark = (lambda colour: mix(colour, NAVY, 0.55)) if night else (lambda colour: colour)
+    sky = [rect(-w, -h, width, height, mix(NAVY, INK, 0.2), 0, 0),
+           path(f"M{-w * 0.45} {-h * 0.72}a22 22 0 1 0 26 30a17 17 0 1 1 -26 -30z", LAMP, 0),
+           [star(x * w, y * h, 5, LAMP, 0) for x, y in ((0.1, -0.7), (0.45, -0.45), (-0.1, -0.3), (0.75, -0.8))]] \
+        if night else [rect(-w, -h, width, height, SKY, 0, 0),
+                       cloud([(-w * 0.45, -h * 0.5, 16), (-w * 0.25, -h * 0.58, 22), (-w * 0.05, -h * 0.48, 15)],
+                             WHITE, 0)]
+    return [sky,
+            path(f"M{-w} {h * 0.3}Q{-w * 0.4} {-h * 0.1} {w * 0.1} {h * 0.25}Q{w * 0.6} {h * 0.4} {w} {h * 0.1}V{h}H{-w}z",
+                 dark(LEAF), 0),
+            path(f"M{-w} {h * 0.55}Q{-w * 0.1} {h * 0.2} {w} {h * 0.5}V{h}H{-w}z", dark(GRASS), 0),
             at(w * 0.5, h * 0.35, rect(-5, -10, 10, 40, BARK, 2, 0),
-               cloud([(-14, -24, 16), (6, -36, 19), (18, -18, 14)], LEAF, 0)),
+               cloud([(-14, -24, 16), (6, -36, 19), (18, -18, 14)], dark(LEAF), 0)),
             [dot(x, h * 0.72, 4, c) for x, c in ((-w * 0.6, WHITE), (-w * 0.2, ROSE), (w * 0.2, BUTTER))]]
 
 
-def room_window(curtain, frame=WHITE, width=300, height=250):
+def room_window(curtain, frame=WHITE, width=300, height=250, night=False):
     """A window with its curtains and sill, about its middle."""
     w, h = width / 2, height / 2
     drape = path(f"M0 {-h - 14}H54Q50 {-h * 0.2} 20 {h * 0.1}Q44 {h * 0.5} 40 {h + 30}H-6Q4 0 0 {-h - 14}z", curtain,
                  3.5)
     folds = line(f"M14 {-h}Q10 {-h * 0.4} 10 {-h * 0.05}M30 {-h}q-2 {h * 0.5} -6 {h * 0.85}", shade(curtain), 2.5)
     return [rect(-w - 16, -h - 16, width + 32, height + 32, frame, 12, 4),
-            rect(-w, -h, width, height, SKY, 4, 0), outside(width, height), rect(-w, -h, width, height, None, 4, 3.5),
+            rect(-w, -h, width, height, SKY, 4, 0), outside(width, height, night), rect(-w, -h, width, height, None, 4, 3.5),
             rect(-5, -h, 10, height, frame, 2, 2.5), rect(-w, -6, width, 12, frame, 2, 2.5),
             glint(f"M{-w + 18} {-h + 50}l32 -32M{8 + 18} {-h + 44}l22 -22", 5),
             both(at(-w - 30, 0, drape), ),

@@ -55,12 +55,13 @@ SALON = Room("salon", "the salon's back parlour", "curl-salon", -440, 300, [
           shade=ROSE,
           pieces=[p.styling_chair(), p.vanity(), p.hood_dryer(), p.wig_shelf(), p.loveseat(), p.fern()]),
     Theme("mint-studio", "Mint studio",
-          ornaments=[at(-110, -380, wall_clock(WHITE)),
+          ornaments=[garland(-800, 800, -470, (SKY, WHITE, BUTTER), 30, 16), at(-110, -380, wall_clock(WHITE)),
                      at(600, -330, wall_shelf(150, WOOD, jar(-40, 0, CORAL), jar(0, 0, BUTTER), jar(40, 0, LILAC)))],
           wall=dict(colour=mix(MINT, WHITE, 0.55), patterns=[wall_motifs(dot_motif(WHITE, 9), 90, 80)],
                     lower=mix(WOOD, CREAM, 0.35), lower_patterns=[wall_planks(mix(WOOD, INK, 0.2))],
                     cornice=WHITE, skirting=WOOD),
-          floor=lambda: floor_planks(mix(WOOD, BUTTER, 0.35)), door=BUTTER, curtain=SKY, shade=MINT,
+          floor=lambda: [floor_planks(mix(WOOD, BUTTER, 0.35)), rug(120, 340, 640, 180, mix(MINT, WHITE, 0.3), SKY)],
+          door=BUTTER, curtain=SKY, shade=MINT,
           pieces=[p.wash_basin(), p.trolley(), p.standing_mirror(), p.wig_plinth(), p.striped_bench(), p.palm()]),
 ])
 
@@ -95,7 +96,7 @@ BEDROOM = Room("bedroom", "the snooze inn's bedroom", "snooze-inn", 400, -250, [
                     lower=mix(LILAC, p.NIGHT, 0.7), lower_patterns=[wall_panels(mix(LILAC, WHITE, 0.1), 150)],
                     cornice=LILAC, skirting=LILAC),
           floor=lambda: floor_carpet(mix(SKY, p.NIGHT, 0.55), dot_motif(mix(SKY, WHITE, 0.2), 6)), door=LILAC,
-          curtain=p.NIGHT, shade=BUTTER,
+          curtain=p.NIGHT, shade=BUTTER, night=True,
           pieces=[p.star_bed(), p.night_table(), p.star_wardrobe(), p.telescope(), p.beanbag(), p.toy_chest()]),
     Theme("patchwork", "Patchwork cottage",
           ornaments=[garland(-800, 800, -470, (CORAL, BUTTER, MINT, SKY), 30, 16),
@@ -146,7 +147,7 @@ def draw_theme(room, theme):
     sprites["floor"] = save_room(f"{folder}-floor", (-HALF_WIDTH, BASE - 30, 2 * HALF_WIDTH, HALF_HEIGHT - BASE + 30),
                                  theme.floor(), floor_sides(wall["colour"], wall["skirting"]))
     sprites["door"] = save_tight(f"{folder}-door", room_door(theme.door))
-    sprites["window"] = save_tight(f"{folder}-window", room_window(theme.curtain))
+    sprites["window"] = save_tight(f"{folder}-window", room_window(theme.curtain, night=theme.night))
     sprites["lamp"] = save_tight(f"{folder}-lamp", pendant(theme.shade))
     pieces = {}
     for piece in theme.pieces:
