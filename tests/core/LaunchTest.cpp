@@ -6,6 +6,7 @@
 #include "core/time/TimeManager.h"
 #include "engine/assets/Assets.h"
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/Image.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Prefs.h"
 #include "engine/scene/Scenes.h"
@@ -16,9 +17,6 @@
 #include "services/social/CloudFolderService.h"
 #include "services/social/SocialManager.h"
 #include "support/GameTest.h"
-
-#include <chrono>
-#include <thread>
 
 namespace {
 
@@ -39,14 +37,11 @@ protected:
         ASSERT_EQ(Scenes::Current(), name);
     }
 
-    // Frame by frame. The analytics check runs on a thread of its own, in real time, while the frames here run as
-    // fast as they can; so each frame also gives it a moment.
+    static float Bar() { return Stage::FindAll("HUDIntro/Bar/Fill").at(0)->Require<Image>().fillAmount; }
+
     template <class Condition>
     void WaitFor(Condition condition) {
-        for (int frame = 0; frame < 2000 && !condition(); ++frame) {
-            Play("wait 0.016");
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        for (int frame = 0; frame < 2000 && !condition(); ++frame) Play("wait 0.016");
     }
 };
 
@@ -54,14 +49,17 @@ TEST_F(LaunchTest, TheBootWaitsForHalfTheBarAndTheTownForTheRest) {
     Launch();
     Play("wait 1.9");
     EXPECT_EQ(Scenes::Current(), SceneNames::intro);
+    EXPECT_NEAR(Bar(), 0.475f, 0.01f);
     EXPECT_FALSE(GameBuilderEssential::Instance->IsInitialized());
     EXPECT_FALSE(Prefs::Has("s"));
 
     WaitFor([] { return GameBuilderEssential::Instance->IsInitialized(); });
+    EXPECT_NEAR(Bar(), 0.5f, 0.01f) << "the bar stands still while the game boots";
     EXPECT_TRUE(Prefs::Has("fb_first_intro_start"));
     EXPECT_FALSE(Prefs::Has("fb_first_intro_end"));
     Play("wait 1.9");
     EXPECT_EQ(Scenes::Current(), SceneNames::intro) << "the second half of the bar takes two seconds";
+    EXPECT_GT(Bar(), 0.9f);
     WaitForTown();
     EXPECT_TRUE(Prefs::Has("fb_first_intro_end"));
     EXPECT_EQ(Statics::SCENE_ID, Statics::townSceneId);
