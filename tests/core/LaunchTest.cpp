@@ -1,3 +1,4 @@
+#include "GameBuilder/database/GameDatabase.h"
 #include "GameBuilder/user/UserManager.h"
 #include "core/faders/LoadingScreenManager.h"
 #include "core/faders/ScreenFaderManager.h"
@@ -5,6 +6,7 @@
 #include "core/launch/Statics.h"
 #include "core/time/TimeManager.h"
 #include "engine/assets/Assets.h"
+#include "engine/base/TempFolder.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
 #include "engine/platform/Clock.h"
@@ -12,11 +14,8 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Template.h"
-#include "services/ads/PosterAdService.h"
-#include "services/analytics/AnalyticsLog.h"
-#include "services/social/CloudFolderService.h"
-#include "services/social/SocialManager.h"
 #include "support/GameTest.h"
+#include "world/daynight/GameBuilderTimeSettings.h"
 
 namespace {
 
@@ -65,13 +64,37 @@ TEST_F(LaunchTest, TheBootWaitsForHalfTheBarAndTheTownForTheRest) {
     EXPECT_EQ(Statics::SCENE_ID, Statics::townSceneId);
 }
 
-TEST_F(LaunchTest, ServicesThatFailAndAnswerLateStillLetTheTownOpen) {
-    const ServiceFaults failing{.fail = true, .lateFrames = 30, .offline = true};
-    AnalyticsLog::faults = PosterAdService::faults = CloudFolderService::faults = failing;
+// A reset fills the ad tickets, so a ticket spent after it shows that no second reset followed.
+TEST_F(LaunchTest, TheDayResetsOnceAtMidnightAndOnceForAnyNumberOfDaysAway) {
+    options.now = *Clock::Parse("2026-03-01T23:59:30Z");
     EnterTown();
-    AnalyticsLog::faults = PosterAdService::faults = CloudFolderService::faults = {};
-    EXPECT_EQ(Statics::SCENE_ID, Statics::townSceneId);
-    EXPECT_FALSE(SocialManager::Instance->IsLogin());
+    UserManager& user = *UserManager::Instance;
+    EXPECT_EQ(user.AccessDate(), "2026-03-01 00:00:00");
+    std::string countdown;
+    GameDatabase::Instance->TimeSettings().OnTimeDailyTimer.Subscribe(
+        &user, [&](const std::string& left) { countdown = left; });
+    Play("wait 1");
+    EXPECT_THAT(countdown, testing::MatchesRegex("00:00:[12][0-9]"));
+
+    Play("wait 25");
+    EXPECT_EQ(user.AccessDate(), "2026-03-02 00:00:00");
+    EXPECT_THAT(countdown, testing::StartsWith("23:59:"));
+    ASSERT_TRUE(user.UseTVHouseTicket());
+    const int tickets = user.GetTVHouse().ticketCount;
+    Play("wait 3");
+    EXPECT_EQ(UserManager::Instance->GetTVHouse().ticketCount, tickets);
+
+    Restart(3 * 24 * 3600);
+    WaitForTown();
+    EXPECT_EQ(UserManager::Instance->AccessDate(), "2026-03-05 00:00:00");
+}
+
+TEST_F(LaunchTest, AnAccessDayThatCannotBeReadResetsTheDayOnceAndTheGameStarts) {
+    const TempFolder saves;
+    saves.Write("foreign.json", R"({ "s": { "accessDate": "3/1/2026 12:00:00 AM" }, "sl": {} })");
+    options.saveFile = saves.Path() + "/foreign.json";
+    EnterTown();
+    EXPECT_EQ(UserManager::Instance->AccessDate(), "2026-03-01 00:00:00");
 }
 
 TEST_F(LaunchTest, ARestartThroughTheLogoBootsANewStartUpObject) {

@@ -16,10 +16,10 @@ void GameBuilderEssential::OnCreate() {
 
 void GameBuilderEssential::Initialize(Handle<IEssentialListener> newListener) {
     Instance->listener = newListener;
-    if (!Instance->initialized) {
+    if (Instance->initialized) {
+        if (newListener) newListener->OnEssentialInitalized();
+    } else if (!Instance->booting) {
         Instance->Boot(newListener);
-    } else if (newListener) {
-        newListener->OnEssentialInitalized();
     }
 }
 
@@ -27,14 +27,14 @@ void GameBuilderEssential::Clear() {
     if (Instance) Instance->Owner().Destroy();
 }
 
+// The loading texts go to whoever asked last, and the end to whoever began the boot.
 void GameBuilderEssential::Boot(Handle<IEssentialListener> starter) {
+    booting = true;
     const Handle<GameBuilderEssential> self = this;
     GameDatabase::Instance->Init([self, starter](bool completed, const std::string& message) {
         if (!self) return;
-        if (!completed) {
-            if (starter) starter->OnEssentialLoading(message);
-            return;
-        }
+        if (self->listener) self->listener->OnEssentialLoading(message);
+        if (!completed) return;
         UserManager::Instance->Init();
         GameDatabase::Instance->InitUserData();
         self->FinishBoot();
@@ -46,4 +46,5 @@ void GameBuilderEssential::FinishBoot() {
     TimeManager::Instance->Init();
     ui->SetActive(true);
     initialized = true;
+    booting = false;
 }

@@ -22,5 +22,6 @@ private:
 
     Handle<Object> ui;  // Switched on when the boot is done.
     bool initialized = false;
+    bool booting = false;  // A second Initialize meanwhile boots nothing more.
     Handle<IEssentialListener> listener;
 };

@@ -1,5 +1,8 @@
 #include "core/time/GameDailyTimer.h"
 
+#include <algorithm>
+
+#include "GameBuilder/user/UserManager.h"
 #include "core/time/TimeManager.h"
 #include "world/daynight/GameBuilderTimeSettings.h"
 
@@ -13,11 +16,14 @@ void GameDailyTimer::Init(GameBuilderTimeSettings& settings) {
 void GameDailyTimer::CheckDaily() {
     timeSettings->SetDailyRemainTime(TimeManager::RemainTime(tomorrow));
     if (!TimeManager::IsAfter(tomorrow)) return;
-    tomorrow = TimeManager::Now().Date().AddDays(1);
+    UserManager::Instance->ResetDaily();
+    // Whatever the reset wrote, the next one comes tomorrow and not in a second.
+    tomorrow = std::max(NextReset(), TimeManager::Now().Date().AddDays(1));
 }
 
 DateTime GameDailyTimer::NextReset() {
-    return TimeManager::Now().Date().AddDays(1);
+    const std::optional<DateTime> accessDay = DateTime::Parse(UserManager::Instance->AccessDate());
+    return accessDay ? accessDay->Date().AddDays(1) : TimeManager::Now().Date();
 }
 
 Routine GameDailyTimer::Tick() {

@@ -1,8 +1,10 @@
 #include "world/daynight/GameBuilderTimeSettings.h"
 
+#include "GameBuilder/user/UserManager.h"
 #include "core/time/DateTime.h"
 #include "engine/assets/ContentCheck.h"
 #include "engine/assets/Schema.h"
+#include "engine/base/Random.h"
 #include "engine/base/Time.h"
 
 namespace {
@@ -59,8 +61,10 @@ void GameBuilderTimeSettings::ChangeTimeType(TimeType type) {
     OnTimeTypeChanged.Raise(type, LightColors.Evaluate(LookOf(type)));
 }
 
+// A new player starts in the morning; one who knows the town, at any time of day.
 void GameBuilderTimeSettings::Init() {
     DayPerSeconds = static_cast<float>(DayPerHour * HourPerMinute * MinutePerSeconds);
-    CurrentTime = 0;
-    CurrentTimeType = TimeType::Day;
+    const bool knowsTheTown = UserManager::Instance->IsTutorialCleared(TimeRequirementTutorial);
+    CurrentTime = knowsTheTown ? Random::Range(0.0f, DayPerSeconds) : 0;
+    AddTime();
 }
