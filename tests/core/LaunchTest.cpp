@@ -1,4 +1,5 @@
 #include "GameBuilder/database/GameDatabase.h"
+#include "GameBuilder/notices/GameEventNotice.h"
 #include "GameBuilder/user/UserManager.h"
 #include "core/faders/LoadingScreenManager.h"
 #include "core/faders/ScreenFaderManager.h"
@@ -62,6 +63,13 @@ TEST_F(LaunchTest, TheBootWaitsForHalfTheBarAndTheTownForTheRest) {
     WaitForTown();
     EXPECT_TRUE(Prefs::Has("fb_first_intro_end"));
     EXPECT_EQ(Statics::SCENE_ID, Statics::townSceneId);
+}
+
+TEST_F(LaunchTest, AnEventNoticeWithoutItsPopupDoesNotHoldTheLaunch) {
+    AddContent("Database/EventNotices/controls.json", R"({ "class": "GameEventNotice", "ID": 1,
+        "entryDisplayName": "EventNotice_Controls", "IsActive": true })");
+    EnterTown();
+    EXPECT_TRUE(GameDatabase::Instance->EventNotices().Get(1).IsShow());
 }
 
 // A reset fills the ad tickets, so a ticket spent after it shows that no second reset followed.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "GameBuilder/database/GameDatabase.h"
+#include "GameBuilder/notices/GameEventNotice.h"
 #include "core/events/GameEvents.h"
 #include "core/launch/GameBuilderEssential.h"
 #include "core/launch/Statics.h"
@@ -14,6 +16,7 @@
 #include "services/analytics/FirebaseManager.h"
 #include "services/social/SocialManager.h"
 #include "ui/displays/GameUIManager.h"
+#include "ui/popup/PopupManager.h"
 
 namespace {
 
@@ -86,8 +89,15 @@ void IntroController::SocialLogin() {
     });
 }
 
+// The popup shows the due notices one by one and raises the closed event after the last. A scene without that popup
+// opens nothing, and nothing would ever close: the launch goes on.
 void IntroController::ShowEventNotice() {
-    EventNoticeClosed();
+    const auto& notices = GameDatabase::Instance->EventNotices();
+    if (std::ranges::none_of(notices, &GameEventNotice::IsShow)) return EventNoticeClosed();
+    PopupManager& popups = *PopupManager::Instance;
+    const int open = popups.PopupCount();
+    popups.Show(PopupType::EventNotice);
+    if (popups.PopupCount() == open) EventNoticeClosed();
 }
 
 void IntroController::Complete() {
