@@ -1,0 +1,149 @@
+#include "engine/canvas/Button.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/ScrollView.h"
+#include "engine/canvas/Text.h"
+#include "engine/input/Input.h"
+#include "support/EngineTest.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+// The screen is 1280 x 720, so a canvas pixel is two thirds of a screen pixel.
+constexpr float scale = 1280.0f / 1920;
+
+Vec2 OnScreen(Vec2 canvasPoint) {
+    return canvasPoint * scale;
+}
+
+Rect CanvasRect(const Object& object) {
+    const Rect rect = object.WorldRect();
+    return {rect.min / scale, rect.max / scale};
+}
+
+MATCHER_P4(IsRect, x, y, width, height, fmt::format("is at ({}, {}) sized {} x {}", x, y, width, height)) {
+    const Vec2 size = arg.Size();
+    *result_listener << fmt::format("is at ({}, {}) sized {} x {}", arg.min.x, arg.min.y, size.x, size.y);
+    return std::abs(arg.min.x - x) < 0.5f && std::abs(arg.min.y - y) < 0.5f && std::abs(size.x - width) < 0.5f &&
+           std::abs(size.y - height) < 0.5f;
+}
+
+class CanvasTest : public EngineTest {
+protected:
+    // Spawns a canvas with these children.
+    Object& Screen(std::string_view children) {
+        return Spawn(fmt::format(R"({{ "Canvas": {{}}, "children": [ {} ] }})", children));
+    }
+    std::vector<std::string> HitsAt(Vec2 canvasPoint) {
+        std::vector<Object*> hits;
+        Canvas::CollectHits(OnScreen(canvasPoint), hits);
+        std::vector<std::string> names;
+        for (const Object* hit : hits) names.push_back(hit->Name());
+        return names;
+    }
+    void Press(Vec2 canvasPoint) {
+        Input::SendPointerMove(OnScreen(canvasPoint));
+        Input::SendPointerButton(true, OnScreen(canvasPoint));
+        Frames();
+    }
+    void MoveTo(Vec2 canvasPoint) {
+        Input::SendPointerMove(OnScreen(canvasPoint));
+        Frames();
+    }
+    void Release(Vec2 canvasPoint) {
+        Input::SendPointerButton(false, OnScreen(canvasPoint));
+        Frames();
+    }
+};
+
+TEST_F(CanvasTest, RowsColumnsAndGridsPlaceTheirChildrenInOrder) {
+    const Object& canvas = Screen(R"(
+        { "name": "Row", "anchor": "bottom-left", "RowLayout": { "spacing": 10, "padding": 20, "fitWidth": true,
+                                                                 "align": "Bottom" }, "size": [0, 200],
+          "children": [ { "name": "A", "size": [100, 50] }, { "name": "B", "size": [200, 80] },
+                        { "name": "Ignored", "size": [5, 5], "LayoutHint": { "ignore": true } } ] },
+        { "name": "Column", "anchor": "top-right", "size": [300, 500],
+          "ColumnLayout": { "stretch": true, "align": "Top" },
+          "children": [ { "name": "C", "size": [0, 100] },
+                        { "name": "D", "LayoutHint": { "grow": 1 } },
+                        { "name": "E", "size": [0, 100] } ] },
+        { "name": "Grid", "anchor": "center", "size": [330, 400],
+          "GridLayout": { "cell": [100, 100], "spacing": [15, 15], "align": "TopLeft" },
+          "children": [ { "name": "G1" }, { "name": "G2" }, { "name": "G3" }, { "name": "G4" } ] })");
+    Frames();
+    const Object& row = *canvas.Find("Row");
+    EXPECT_THAT(CanvasRect(row), IsRect(0, 0, 350, 200)) << "fitted to its children and padding";
+    EXPECT_THAT(CanvasRect(*row.Find("A")), IsRect(20, 20, 100, 50));
+    EXPECT_THAT(CanvasRect(*row.Find("B")), IsRect(130, 20, 200, 80));
+
+    const Object& column = *canvas.Find("Column");
+    EXPECT_THAT(CanvasRect(*column.Find("C")), IsRect(1620, 980, 300, 100));
+    EXPECT_THAT(CanvasRect(*column.Find("D")), IsRect(1620, 680, 300, 300)) << "grown into what is left";
+    EXPECT_THAT(CanvasRect(*column.Find("E")), IsRect(1620, 580, 300, 100));
+
+    const Object& grid = *canvas.Find("Grid");
+    EXPECT_THAT(CanvasRect(*grid.Find("G1")), IsRect(795, 640, 100, 100));
+    EXPECT_THAT(CanvasRect(*grid.Find("G3")), IsRect(1025, 640, 100, 100));
+    EXPECT_THAT(CanvasRect(*grid.Find("G4")), IsRect(795, 525, 100, 100)) << "three to a row";
+}
+
+TEST_F(CanvasTest, SiblingOrderDecidesHitsAndAMaskClipsThem) {
+    Screen(R"(
+        { "name": "Back", "anchor": "fill", "Image": {} },
+        { "name": "Window", "anchor": "bottom-left", "position": [100, 100], "size": [200, 200], "Mask": {},
+          "children": [ { "name": "Big", "size": [1000, 1000], "Image": {}, "Button": {} } ] },
+        { "name": "Front", "anchor": "bottom-left", "position": [250, 250], "size": [100, 100], "Image": {} })");
+    Frames();
+    EXPECT_THAT(HitsAt({200, 200}), ElementsAre("Big", "Back"));
+    EXPECT_THAT(HitsAt({280, 280}), ElementsAre("Front", "Big", "Back"));
+    EXPECT_THAT(HitsAt({500, 500}), ElementsAre("Back")) << "the masked part takes no hit";
+}
+
+class ScrollTest : public CanvasTest {
+protected:
+    ScrollTest()
+        : canvas(Screen(R"(
+            { "name": "View", "anchor": "bottom-left", "position": [0, 0], "size": [400, 400], "Mask": {},
+              "Image": {}, "ScrollView": { "content": "List" },
+              "children": [ { "name": "List", "anchor": "top", "pivot": [0.5, 1], "size": [400, 2000], "Image": {} } ] })")),
+          list(*canvas.Find("View/List")),
+          view(canvas.Find("View")->Require<ScrollView>()) {
+        Frames();
+    }
+    Object& canvas;
+    Object& list;
+    ScrollView& view;
+};
+
+TEST_F(ScrollTest, ADragMovesTheContentAndItCoastsAfterTheRelease) {
+    Press({200, 100});
+    for (int y = 120; y <= 300; y += 20) MoveTo({200, float(y)});
+    EXPECT_NEAR(view.Progress(), 200.0f / 1600, 0.01f);
+    Release({200, 300});
+    const float released = view.Progress();
+    Frames(120);
+    EXPECT_GT(view.Progress(), released + 0.05f) << "inertia";
+    const float settled = view.Progress();
+    Frames(60);
+    EXPECT_NEAR(view.Progress(), settled, 0.001f) << "friction stops it";
+}
+
+TEST_F(ScrollTest, TheWheelScrollsAndAPullPastTheEndSpringsBack) {
+    Input::SendPointerMove(OnScreen({200, 200}));
+    Input::SendWheel(-1);
+    Frames(60);
+    EXPECT_NEAR(view.Progress(), 160.0f / 1600, 0.01f) << "a notch is a step";
+
+    view.ScrollToStart();
+    Press({200, 300});
+    MoveTo({200, 200});
+    MoveTo({200, 100});
+    EXPECT_LT(CanvasRect(list).max.y, 400 + 1) << "held in place at its start, though pulled a little";
+    EXPECT_GT(CanvasRect(list).max.y, 300);
+    Release({200, 100});
+    Frames(60);
+    EXPECT_NEAR(CanvasRect(list).max.y, 400, 0.5f);
+    EXPECT_EQ(view.Progress(), 0);
+}
+
+}  // namespace

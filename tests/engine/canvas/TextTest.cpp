@@ -1,0 +1,83 @@
+#include "engine/canvas/Text.h"
+#include "engine/text/Localization.h"
+#include "engine/text/RichText.h"
+#include "support/EngineTest.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+constexpr float scale = 1280.0f / 1920;
+
+TEST(RichTextTest, TagsGiveEachCharacterItsLookAndUnknownOnesAreText) {
+    const RichText text(
+        R"(a<color=#ff0000>b<size=80%>c</size></color><scale=0.5>d</scale><size=30><link="shop">e</link></size><b>f)");
+    EXPECT_EQ(text.plain, "abcde<b>f");
+    ASSERT_EQ(text.characters.size(), 9u);
+    const auto& c = text.characters;
+    EXPECT_FALSE(c[0].color);
+    EXPECT_EQ(c[1].color, Color::Rgb(0xff0000));
+    EXPECT_EQ(c[2].color, Color::Rgb(0xff0000));
+    EXPECT_FLOAT_EQ(c[2].scale, 0.8f) << "a share of the size";
+    EXPECT_FLOAT_EQ(c[3].scale, 0.5f);
+    EXPECT_FALSE(c[4].color) << "closed";
+    EXPECT_FLOAT_EQ(c[4].size, 30);
+    EXPECT_EQ(c[4].link, 0);
+    EXPECT_THAT(text.links, ElementsAre("shop"));
+    EXPECT_EQ(c[5].code, U'<');
+    EXPECT_EQ(c[8].link, -1);
+
+    const RichText korean("안녕 <color=#00ff00>양</color>");
+    EXPECT_EQ(korean.plain, "안녕 양");
+    ASSERT_EQ(korean.characters.size(), 4u);
+    EXPECT_EQ(korean.characters[3].code, U'양');
+}
+
+class TextTest : public EngineTest {
+protected:
+    TextTest() {
+        AddContent("Text/en/test.json", R"({ "class": "TextTable", "terms": { "Test/Hello": "Hello, {NAME}!" } })");
+        AddContent("Text/ko/test.json",
+                   R"({ "class": "TextTable", "terms": { "Test/Hello": "{NAME}님, 안녕하세요!" } })");
+    }
+};
+
+TEST_F(TextTest, ALinkIsFoundUnderThePointerAndOnlyThere) {
+    Object& canvas = Spawn(R"({ "Canvas": {}, "children": [ { "name": "Line", "anchor": "bottom-left",
+        "size": [1000, 100], "Text": { "size": 50, "align": "Left",
+        "text": "<link=\"rules\">Rules</link> and <link=\"help\">help</link>" } } ] })");
+    Frames();
+    const Text& text = canvas.Find("Line")->Require<Text>();
+    EXPECT_EQ(text.LinkAt(Vec2(20, 50) * scale), "rules");
+    EXPECT_EQ(text.LinkAt(Vec2(170, 50) * scale), std::nullopt) << "between the links";
+    EXPECT_EQ(text.LinkAt(Vec2(300, 50) * scale), "help");
+    EXPECT_EQ(text.LinkAt(Vec2(20, 95) * scale), std::nullopt) << "above the line";
+    EXPECT_EQ(text.LinkAt(Vec2(900, 50) * scale), std::nullopt) << "past its end";
+}
+
+TEST_F(TextTest, ATermFollowsTheLanguageWhichTellsWhenItChanges) {
+    Object& canvas = Spawn(R"({ "Canvas": {}, "children": [ { "name": "Greeting", "Text": {} } ] })");
+    Text& text = canvas.Find("Greeting")->Require<Text>();
+    text.SetTerm("Test/Hello", {{"NAME", "Pip"}});
+    Localization::SetLanguage("English");
+    EXPECT_EQ(text.ShownText(), "Hello, Pip!");
+
+    int changes = 0;
+    Localization::OnLanguageChanged.Subscribe(&canvas, [&] { ++changes; });
+    Localization::SetLanguage("Korean");
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(Localization::CurrentLanguage(), "Korean");
+    EXPECT_EQ(text.ShownText(), "Pip님, 안녕하세요!");
+    EXPECT_EQ(Localization::TranslateInto("English", "Test/Hello"), "Hello, {NAME}!");
+
+    Localization::SetLanguage("Klingon");
+    Localization::SetLanguage("Korean");
+    EXPECT_EQ(changes, 1) << "neither an unknown language nor the same one is a change";
+    EXPECT_EQ(Localization::CurrentLanguage(), "Korean");
+
+    EXPECT_EQ(Localization::Translate("Test/Nothing"), "Test/Nothing");
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("Test/Nothing")));
+    EXPECT_EQ(Localization::Translate(""), "");
+}
+
+}  // namespace
