@@ -107,8 +107,7 @@ void GameOpenArea::Describe(Schema<GameOpenArea>& schema) {
 }
 
 const OpenAreaEntry& GameOpenArea::Entry() const {
-    if (!entry) entry = &UserManager::Instance->GetOpenArea(ID);
-    return *entry;
+    return *entry.Get([this] { return &UserManager::Instance->GetOpenArea(ID); });
 }
 
 bool GameOpenArea::HasEntry() const {

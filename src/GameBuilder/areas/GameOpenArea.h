@@ -2,6 +2,7 @@
 
 #include "GameBuilder/areas/AreaPlacement.h"
 #include "GameBuilder/database/GameBuilderDatabaseEntry.h"
+#include "GameBuilder/database/RecordCache.h"
 #include "engine/base/Event.h"
 #include "engine/base/Math.h"
 
@@ -24,8 +25,8 @@ public:
     static void Describe(Schema<GameOpenArea>& schema);
 
     // Forget the saved record.
-    void Init() { entry = nullptr; }
-    void Reset() { entry = nullptr; }
+    void Init() { entry.Forget(); }
+    void Reset() { entry.Forget(); }
 
     const OpenAreaEntry& Entry() const;
     // It has been opened.
@@ -48,5 +49,5 @@ public:
     Vec3 ZoomOffset;
 
 private:
-    mutable const OpenAreaEntry* entry = nullptr;
+    RecordCache<OpenAreaEntry> entry;
 };

@@ -195,8 +195,7 @@ void GameBlock::CheckPeople(const ContentCheck& check) const {
 }
 
 const BlockEntry& GameBlock::Entry() const {
-    if (!entry) entry = &UserManager::Instance->GetBlock(ID);
-    return *entry;
+    return *entry.Get([this] { return &UserManager::Instance->GetBlock(ID); });
 }
 
 bool GameBlock::HasEntry() const {
@@ -263,7 +262,7 @@ std::string GameBlock::NextStatValue() const {
 }
 
 void GameBlock::Reset() {
-    entry = nullptr;
+    entry.Forget();
     statValue.clear();
     nextStatValue.clear();
     upgradeCost.clear();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "GameBuilder/database/GameBuilderDatabaseEntry.h"
+#include "GameBuilder/database/RecordCache.h"
 #include "GameBuilder/templates/VisualEffectEntry.h"
 #include "GameBuilder/templates/WaypointEntries.h"
 #include "engine/base/Event.h"
@@ -237,7 +238,7 @@ private:
     void CheckLooks(const ContentCheck& check) const;
     void CheckPeople(const ContentCheck& check) const;
 
-    mutable const BlockEntry* entry = nullptr;
+    RecordCache<BlockEntry> entry;
     mutable std::string statValue;
     mutable std::string nextStatValue;
     mutable std::string upgradeCost;

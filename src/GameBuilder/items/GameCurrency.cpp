@@ -22,13 +22,12 @@ void GameCurrency::Check(ContentCheck& check) const {
 }
 
 void GameCurrency::Init() const {
-    entry = nullptr;
+    entry.Forget();
     OnCurrencyInited.Raise();
 }
 
 const CurrencyEntry& GameCurrency::Entry() const {
-    if (!entry) entry = &UserManager::Instance->GetCurrency(ID);
-    return *entry;
+    return *entry.Get([this] { return &UserManager::Instance->GetCurrency(ID); });
 }
 
 std::string GameCurrency::Print(const std::string& value) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GameBuilder/database/GameBuilderDatabaseEntry.h"
+#include "GameBuilder/database/RecordCache.h"
 #include "engine/base/Event.h"
 
 class GameStat;
@@ -15,7 +16,7 @@ public:
 
     // Forgets the wallet, and announces that the progress was loaded.
     void Init() const;
-    void Reset() const { entry = nullptr; }
+    void Reset() const { entry.Forget(); }
     const CurrencyEntry& Entry() const;
     // An amount as this currency shows it.
     std::string Print(const std::string& value) const;
@@ -32,5 +33,5 @@ public:
         nullptr;  // Selects the productions that count for rewards given as production time.
 
 private:
-    mutable const CurrencyEntry* entry = nullptr;
+    RecordCache<CurrencyEntry> entry;
 };

@@ -26,8 +26,7 @@ void GameBGM::Check(ContentCheck& check) const {
 }
 
 const BGMEntry* GameBGM::Entry() const {
-    if (!entry) entry = UserManager::Instance->GetBGM(ID);
-    return entry;
+    return entry.Get([this] { return UserManager::Instance->GetBGM(ID); });
 }
 
 bool GameBGM::HasEntry() const {
@@ -47,6 +46,6 @@ bool GameBGM::Buyable() const {
 
 void GameBGM::Buy() {
     if (!UserManager::Instance->BuyBGM(ID, CostCurrency->ID, CostAmount)) return;
-    entry = nullptr;
+    entry.Forget();
     OnBGMPurchased.Raise();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GameBuilder/database/GameBuilderDatabaseEntry.h"
+#include "GameBuilder/database/RecordCache.h"
 #include "engine/base/Event.h"
 
 class AudioClip;
@@ -14,8 +15,8 @@ public:
     void Check(ContentCheck& check) const override;
 
     // Forget the saved record.
-    void Init() { entry = nullptr; }
-    void Reset() { entry = nullptr; }
+    void Init() { entry.Forget(); }
+    void Reset() { entry.Forget(); }
     // Null until it is bought.
     const BGMEntry* Entry() const;
     // It is owned.
@@ -33,5 +34,5 @@ public:
     std::string CostAmount = "0";
 
 private:
-    mutable const BGMEntry* entry = nullptr;
+    RecordCache<BGMEntry> entry;
 };

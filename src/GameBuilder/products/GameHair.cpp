@@ -41,8 +41,7 @@ void GameHair::Check(ContentCheck& check) const {
 }
 
 const HairEntry& GameHair::Entry() const {
-    if (!entry) entry = &UserManager::Instance->GetHair(ID);
-    return *entry;
+    return *entry.Get([this] { return &UserManager::Instance->GetHair(ID); });
 }
 
 bool GameHair::HasEntry() const {
@@ -92,7 +91,7 @@ void GameHair::Init() {
 }
 
 void GameHair::Reset() {
-    entry = nullptr;
+    entry.Forget();
     statValue.clear();
     nextStatValue.clear();
     sellPrice.clear();

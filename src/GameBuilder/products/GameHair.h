@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GameBuilder/database/GameBuilderDatabaseEntry.h"
+#include "GameBuilder/database/RecordCache.h"
 #include "engine/base/Event.h"
 #include "engine/base/Math.h"
 
@@ -73,7 +74,7 @@ public:
     GameBlock* RequirementBlock = nullptr;
 
 private:
-    mutable const HairEntry* entry = nullptr;
+    RecordCache<HairEntry> entry;
     mutable std::string statValue;
     mutable std::string nextStatValue;
     mutable std::string sellPrice;

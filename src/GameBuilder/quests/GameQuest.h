@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GameBuilder/database/GameBuilderDatabaseEntry.h"
+#include "GameBuilder/database/RecordCache.h"
 #include "engine/base/Event.h"
 #include "engine/base/Math.h"
 
@@ -17,7 +18,7 @@ public:
 
     // Forgets the saved record and listens to its task.
     void Init();
-    void Reset() { entry = nullptr; }
+    void Reset() { entry.Forget(); }
 
     const QuestEntry& Entry() const;
     bool IsDaily() const;
@@ -49,5 +50,5 @@ public:
     std::string RewardAmount;
 
 private:
-    mutable const QuestEntry* entry = nullptr;
+    RecordCache<QuestEntry> entry;
 };

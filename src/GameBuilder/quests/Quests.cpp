@@ -58,13 +58,12 @@ void GameQuest::Check(ContentCheck& check) const {
 }
 
 void GameQuest::Init() {
-    entry = nullptr;
+    entry.Forget();
     if (Task) Task->OnTaskAddProgress.Subscribe(this, &GameQuest::AddProgress);
 }
 
 const QuestEntry& GameQuest::Entry() const {
-    if (!entry) entry = &UserManager::Instance->GetQuest(ID);
-    return *entry;
+    return *entry.Get([this] { return &UserManager::Instance->GetQuest(ID); });
 }
 
 bool GameQuest::IsDaily() const {

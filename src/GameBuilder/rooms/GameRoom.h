@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "GameBuilder/database/GameBuilderDatabaseEntry.h"
+#include "GameBuilder/database/RecordCache.h"
 #include "engine/base/Event.h"
 
 class GameCurrency;
@@ -51,13 +52,13 @@ public:
     Event<> OnRoomUnlocked;
 
     // Forget the saved record.
-    void Init() { entry = nullptr; }
-    void Reset() { entry = nullptr; }
+    void Init() { entry.Forget(); }
+    void Reset() { entry.Forget(); }
 
     Template* RoomPrefab = nullptr;
     std::vector<RoomCharacterData> RoomCharacters;
     std::vector<RoomThemeData> RoomThemes;
 
 private:
-    mutable const RoomEntry* entry = nullptr;
+    RecordCache<RoomEntry> entry;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GameBuilder/database/RecordCache.h"
 #include "GameBuilder/rooms/GameRoomItem.h"
 #include "GameBuilder/rooms/RoomRecords.h"
 #include "engine/base/Event.h"
@@ -36,7 +37,7 @@ public:
 
 private:
     void SaveNextLevel() override;
-    void ForgetEntry() const override { entry = nullptr; }
+    void ForgetEntry() const override { entry.Forget(); }
 
-    mutable const RoomCharacterEntry* entry = nullptr;
+    RecordCache<RoomCharacterEntry> entry;
 };

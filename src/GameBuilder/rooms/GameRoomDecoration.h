@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "GameBuilder/database/RecordCache.h"
 #include "GameBuilder/rooms/GameRoomItem.h"
 #include "GameBuilder/rooms/RoomRecords.h"
 #include "engine/base/Event.h"
@@ -43,7 +44,7 @@ public:
 
 private:
     void SaveNextLevel() override;
-    void ForgetEntry() const override { entry = nullptr; }
+    void ForgetEntry() const override { entry.Forget(); }
 
-    mutable const RoomDecorationEntry* entry = nullptr;
+    RecordCache<RoomDecorationEntry> entry;
 };

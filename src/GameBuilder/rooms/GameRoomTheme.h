@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "GameBuilder/database/GameBuilderDatabaseEntry.h"
+#include "GameBuilder/database/RecordCache.h"
 #include "GameBuilder/rooms/RoomRecords.h"
 #include "engine/base/Event.h"
 
@@ -41,8 +42,8 @@ public:
     bool IsEquippedDecoration(int roomDecorationId) const;
 
     // Forget the saved record.
-    void Init() { entry = nullptr; }
-    void Reset() { entry = nullptr; }
+    void Init() { entry.Forget(); }
+    void Reset() { entry.Forget(); }
 
     Event<> OnRoomThemePurchased;
 
@@ -53,5 +54,5 @@ public:
     std::vector<RoomDecorationData> RoomDecorations;
 
 private:
-    mutable const RoomThemeEntry* entry = nullptr;
+    RecordCache<RoomThemeEntry> entry;
 };

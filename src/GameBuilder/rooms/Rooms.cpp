@@ -108,8 +108,7 @@ const GameRoomTheme* GameRoom::StartTheme() const {
 }
 
 const RoomEntry& GameRoom::Entry() const {
-    if (!entry) entry = &UserManager::Instance->GetRoom(ID);
-    return *entry;
+    return *entry.Get([this] { return &UserManager::Instance->GetRoom(ID); });
 }
 
 bool GameRoom::Unlocked() const {
@@ -163,8 +162,7 @@ void GameRoomTheme::Check(ContentCheck& check) const {
 }
 
 const RoomThemeEntry& GameRoomTheme::Entry() const {
-    if (!entry) entry = &UserManager::Instance->GetRoomTheme(ID);
-    return *entry;
+    return *entry.Get([this] { return &UserManager::Instance->GetRoomTheme(ID); });
 }
 
 bool GameRoomTheme::HasEntry() const {
@@ -181,7 +179,7 @@ bool GameRoomTheme::HasEntry() const {
 
 void GameRoomTheme::Purchase(int currencyId, const std::string& cost) {
     if (!UserManager::Instance->BuyRoomTheme(ID, currencyId, cost)) return;
-    entry = nullptr;
+    entry.Forget();
     ShowBanner(*this);
     GameEvents::RoomThemePurchase(ID);
     OnRoomThemePurchased.Raise();
@@ -275,8 +273,7 @@ void GameRoomCharacter::Check(ContentCheck& check) const {
 }
 
 const RoomCharacterEntry& GameRoomCharacter::Entry() const {
-    if (!entry) entry = &UserManager::Instance->GetRoomCharacter(ID);
-    return *entry;
+    return *entry.Get([this] { return &UserManager::Instance->GetRoomCharacter(ID); });
 }
 
 bool GameRoomCharacter::HasEntry() const {
@@ -328,8 +325,7 @@ void GameRoomDecoration::Check(ContentCheck& check) const {
 }
 
 const RoomDecorationEntry& GameRoomDecoration::Entry() const {
-    if (!entry) entry = &UserManager::Instance->GetRoomDecoration(ID);
-    return *entry;
+    return *entry.Get([this] { return &UserManager::Instance->GetRoomDecoration(ID); });
 }
 
 bool GameRoomDecoration::HasEntry() const {

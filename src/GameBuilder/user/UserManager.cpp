@@ -4,6 +4,7 @@
 
 #include "GameBuilder/database/ContentRules.h"
 #include "GameBuilder/database/GameDatabase.h"
+#include "GameBuilder/database/RecordCache.h"
 #include "GameBuilder/items/GameItemManager.h"
 #include "GameBuilder/quests/GameQuest.h"
 #include "GameBuilder/rooms/GameRoomCharacter.h"
@@ -150,6 +151,7 @@ void UserManager::LoadData() {
         }
     }
 
+    ProgressEpoch::Replaced();
     if (s.accessDate.empty()) s.accessDate = Today();
     if (s.setting.language.empty()) s.setting.language = Localization::CurrentLanguage();
     Localization::SetLanguage(s.setting.language);
@@ -268,6 +270,7 @@ bool UserManager::SetCloudData(std::string_view text) {
 void UserManager::Adopt(Cloud documents) {
     s = documents.s ? std::move(*documents.s) : S{};
     sl = documents.sl ? std::move(*documents.sl) : SL{};
+    ProgressEpoch::Replaced();
     Write();
 }
 

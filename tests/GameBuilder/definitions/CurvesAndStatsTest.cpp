@@ -172,4 +172,17 @@ TEST_F(EconomyTest, ANewProgressIsReadAfterBinding) {
     EXPECT_TRUE(block.HasEntry());
 }
 
+TEST_F(EconomyTest, ACloudCopyIsReadAtOnceByWhatListensWhileItIsTaken) {
+    GameCurrency& coins = Database().Currencies().Get(1);
+    ASSERT_EQ(coins.Entry().amount, "100");
+    std::vector<std::string> seen;
+    coins.OnCurrencyChanged.Subscribe(&coins, [&](const std::string&) { seen.push_back(coins.Entry().amount); });
+    // The character's second level is paid back as the copy is taken, which announces the coins.
+    ASSERT_TRUE(User().SetCloudData(R"({"s": {}, "sl": {"currencies": [{"currencyId": 1, "amount": "5"}],
+        "roomCharacters": [{"roomCharacterId": 900, "level": 2, "amount": 1}]}})"));
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.front(), "105");
+    EXPECT_EQ(coins.Entry().amount, "105");
+}
+
 }  // namespace
