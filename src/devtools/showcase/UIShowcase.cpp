@@ -1,5 +1,6 @@
 #include "devtools/showcase/UIShowcase.h"
 
+#include "GameBuilder/blocks/GameBlock.h"
 #include "core/launch/GameBuilderEssential.h"
 #include "core/pools/UIPoolItem.h"
 #include "engine/assets/Assets.h"
@@ -8,6 +9,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Stage.h"
 #include "engine/text/Localization.h"
 #include "ui/alert/PopupAlertSetting.h"
 #include "ui/alerts/TextAlertEvents.h"
@@ -15,9 +17,11 @@
 #include "ui/animation/FrameAnimations.h"
 #include "ui/buttons/GameButton.h"
 #include "ui/displays/GameUIManager.h"
+#include "ui/overlay/UIBlockOverlayMenuBehaviour.h"
 #include "ui/popup/PopupManager.h"
 #include "ui/rooting/ItemRootingManager.h"
 #include "ui/tabs/UITabController.h"
+#include "world/blocks/BlockClickBehaviour.h"
 
 void UIShowcaseRowData::Describe(Schema<UIShowcaseRowData>& schema) {
     schema.Required("nameTerm", &UIShowcaseRowData::nameTerm);
@@ -111,6 +115,9 @@ void UIShowcaseButtons::Describe(Schema<UIShowcaseButtons>& schema) {
     schema.Method("ShowToast", &UIShowcaseButtons::ShowToast);
     schema.Method("ShowBanner", &UIShowcaseButtons::ShowBanner);
     schema.Method("FlyCoins", &UIShowcaseButtons::FlyCoins);
+    schema.Field("menuBlock", &UIShowcaseButtons::menuBlock);
+    schema.Field("menuAnchor", &UIShowcaseButtons::menuAnchor);
+    schema.Method("ShowBlockMenu", &UIShowcaseButtons::ShowBlockMenu);
 }
 
 void UIShowcaseButtons::OnStart() {
@@ -151,5 +158,14 @@ void UIShowcaseButtons::FlyCoins() {
         ItemRootingManager::Instance->ItemRooting(flightStart->Position(), flightItemId);
     } else {
         ItemRootingManager::Instance->ItemRooting(flightItemId);
+    }
+}
+
+void UIShowcaseButtons::ShowBlockMenu() {
+    if (!menuBlock || !menuAnchor) return;
+    // As a tap on a block in the town would; there is no world camera here, so the menu is put by hand.
+    BlockClickBehaviour::BlockClicked(*menuAnchor, *menuBlock);
+    if (UIBlockOverlayMenuBehaviour* menu = Stage::FindComponent<UIBlockOverlayMenuBehaviour>(Inactive::Include)) {
+        menu->Owner().SetPosition(Vec2(menuAnchor->Position()));
     }
 }

@@ -8,6 +8,7 @@
 #include "engine/scene/Component.h"
 
 class GreyOut;
+class GameBlock;
 class Image;
 class Sprite;
 class SpriteSwapButton;
@@ -90,6 +91,7 @@ public:
     void ShowToast();
     void ShowBanner();
     void FlyCoins();
+    void ShowBlockMenu();
     void OnEssentialInitalized() override {}
 
 private:
@@ -99,5 +101,7 @@ private:
     Handle<Object> flightStart;
     int flightItemId = 1;
     Handle<UITextAnimation> textAnimation;
+    GameBlock* menuBlock = nullptr;
+    Handle<Object> menuAnchor;
     std::vector<std::string> animationTerms;
 };
