@@ -192,7 +192,7 @@ void GameCustomer::GetBonusReward(Vec2 rootingPosition, const Callback& callback
 
 void GameCustomer::GetAdReward(Vec2 rootingPosition, const Callback& callback) {
     GameBuilderCustomerSettings& settings = GameDatabase::Instance->CustomerSettings();
-    if (!ReadyToReward() || !settings.HasAdCount()) return;
+    if (!ReadyToReward() || !settings.HasAdCount() || !AdsManager::Instance) return;
     AdsManager::Instance->Show(settings.AdUnitTemplate->entryName, "4",
                                [this, &settings, rootingPosition, callback](AdCallbackState state) {
                                    if (state != AdCallbackState::Success) return;

@@ -109,6 +109,7 @@ bool GameShopItem::UseDetail() const {
 void GameShopItem::Buy(Vec2 rootingPosition) {
     if (!Enabled() || Purchased()) return;
     if (Type == ShopItemType::Ad) {
+        if (!AdsManager::Instance) return;
         AdsManager::Instance->Show(AdUnitTemplate->entryName, "5", [this, rootingPosition](AdCallbackState state) {
             if (state == AdCallbackState::Success) Grant(rootingPosition);
         });

@@ -13,6 +13,7 @@
 #include "core/events/GameEvents.h"
 #include "ui/alerts/UnlockAlertEvents.h"
 #include "ui/rooting/ItemRootingManager.h"
+#include "world/customers/GameBuilderCustomerSettings.h"
 #include "world/treasure/GameBuilderTreasureBoxSettings.h"
 
 namespace {
@@ -220,6 +221,41 @@ TEST_F(RewardsTest, ABoxFliesEachOfItsRowsAndAStationRowFliesOnceThoughDoubled) 
     Database().Stations().Get(1).GetReward(Vec2(10, 20), true);
     EXPECT_THAT(flights, ElementsAre(1, 3));
     EXPECT_EQ(Gems(), "14");
+}
+
+TEST_F(RewardsTest, AnAdOrATicketTriplesACustomersRewardWithinTheDaysAllowance) {
+    Spawn(R"({"AdsManager": {"adSettings": {"class": "AdSettings", "useAd": false}}})");
+    GameCustomer& customer = Get<GameCustomer>("customer");
+    const auto ready = [&] {
+        customer.StartCustomer();
+        customer.UseDecreaseTime();
+    };
+    ready();
+    customer.GetAdReward({});
+    EXPECT_EQ(customer.Entry().exp, 30) << "three times the experience";
+    // That lifts it into step 2, whose reward is paid: three times 7 gems, after one paid for the shortening.
+    EXPECT_EQ(Gems(), "30");
+    EXPECT_EQ(Coins(), "100");
+    EXPECT_EQ(Database().CustomerSettings().RemainAdCount(), 4);
+
+    ready();
+    customer.GetAdTicketReward({});
+    EXPECT_EQ(Gems(), "29") << "no ticket: nothing but the shortening";
+    User().ChargeTVHouseTicket(1, 5);
+    customer.GetAdTicketReward({});
+    EXPECT_EQ(Gems(), "50");
+    EXPECT_EQ(Database().CustomerSettings().RemainAdCount(), 3);
+    EXPECT_EQ(User().GetTVHouse().ticketCount, 0);
+}
+
+TEST_F(RewardsTest, AnAdOfferOfTheShopPaysOnTheAdAlone) {
+    Spawn(R"({"AdsManager": {"adSettings": {"class": "AdSettings", "useAd": false}}})");
+    GameShopItem& offer = Database().ShopItems().Get(2);
+    EXPECT_TRUE(offer.Enabled());
+    EXPECT_EQ(offer.ProductionTimeText(), "1h");
+    offer.Buy({});
+    EXPECT_EQ(User().GetShopItem(2).amount, 1);
+    EXPECT_EQ(Coins(), "3100") << "an hour of the wool mill: 600 rounds of 5 coins";
 }
 
 }  // namespace
