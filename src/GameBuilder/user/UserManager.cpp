@@ -105,6 +105,9 @@ void KeepAside() {
         singleKey, number, listKey);
 }
 
+// A store that had to be mended is told of at the first load of a run only.
+bool storeTold = false;
+
 std::string Today() {
     return TimeManager::Now().Date().ToString();
 }
@@ -152,6 +155,9 @@ void UserManager::LoadData() {
     }
 
     ProgressEpoch::Replaced();
+    const Prefs::Opening store = std::exchange(storeTold, true) ? Prefs::Opening::Sound : Prefs::HowOpened();
+    if (recovery == Prefs::Opening::Sound) recovery = store;
+
     if (s.accessDate.empty()) s.accessDate = Today();
     if (s.setting.language.empty()) s.setting.language = Localization::CurrentLanguage();
     Localization::SetLanguage(s.setting.language);
@@ -176,8 +182,7 @@ void UserManager::Write() {
 }
 
 Prefs::Opening UserManager::HowLoaded() const {
-    const Prefs::Opening store = Prefs::HowOpened();
-    return store != Prefs::Opening::Sound ? store : recovery;
+    return recovery;
 }
 
 std::string_view UserManager::LoadNotice() const {

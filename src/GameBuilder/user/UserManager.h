@@ -36,7 +36,8 @@ public:
     // Documents that cannot be read are kept aside and replaced by the last good copy.
     void LoadData();
     void SaveData();
-    // Whether the progress had to be restored or begun anew, be it for a damaged store or for a damaged document.
+    // Whether the progress had to be restored or begun anew, be it for a damaged document or, at the first load of a
+    // run, for a damaged store.
     Prefs::Opening HowLoaded() const;
     // The term that tells the player so once the launch is done; empty when the progress was read as it was.
     std::string_view LoadNotice() const;

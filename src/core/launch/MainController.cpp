@@ -1,9 +1,12 @@
 #include "core/launch/MainController.h"
 
+#include "GameBuilder/user/UserManager.h"
 #include "core/camera/VCameraController.h"
 #include "core/faders/ScreenFaderManager.h"
 #include "core/launch/GameBuilderEssential.h"
 #include "core/launch/Statics.h"
+#include "engine/text/Localization.h"
+#include "ui/alerts/TextAlertEvents.h"
 #include "ui/displays/GameUIManager.h"
 
 void MainController::OnStart() {
@@ -24,6 +27,11 @@ void MainController::OnEssentialInitalized() {
     ScreenFaderManager::FadeIn();
 }
 
-void MainController::SettingWorld(bool /*showNotice*/) {
+void MainController::SettingWorld(bool showNotice) {
     if (GameUIManager::Instance) GameUIManager::Instance->SettingWorld();
+    // A save that had to be mended at the launch is told of as the town first shows.
+    if (showNotice && UserManager::Instance) {
+        const std::string_view notice = UserManager::Instance->LoadNotice();
+        if (!notice.empty()) TextAlertEvents::Show(Localization::Translate(notice));
+    }
 }

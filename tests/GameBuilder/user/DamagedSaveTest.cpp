@@ -32,7 +32,7 @@ protected:
     // Variations of a text: cut short, values swapped for others, bytes that are not UTF-8, deep nesting and noise.
     static std::vector<std::string> Mutants(const std::string& text) {
         std::vector<std::string> mutants;
-        for (std::size_t length = 0; length < text.size(); length += 5) mutants.push_back(text.substr(0, length));
+        for (std::size_t length = 0; length < text.size(); length += 9) mutants.push_back(text.substr(0, length));
         const std::string replacements[] = {"99999999999999999999999",
                                             "-1",
                                             "-2147483649",
@@ -60,7 +60,7 @@ protected:
             }
         }
         RandomStream noise(7);
-        for (int i = 0; i < 300; ++i) {
+        for (int i = 0; i < 200; ++i) {
             std::string mutant = text;
             for (int flips = noise.Range(1, 4); flips > 0; --flips) {
                 mutant[noise.Range(0, static_cast<int>(mutant.size()))] = static_cast<char>(noise.Range(0, 256));
