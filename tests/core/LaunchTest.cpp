@@ -60,7 +60,8 @@ TEST_F(LaunchTest, TheBootWaitsForHalfTheBarAndTheTownForTheRest) {
     Play("wait 1.9");
     EXPECT_EQ(Scenes::Current(), SceneNames::intro) << "the second half of the bar takes two seconds";
     EXPECT_GT(Bar(), 0.9f);
-    WaitForTown();
+    WaitForScene(SceneNames::town);
+    Play("wait 0.6\nexpect HUDLogo/Logo\nwait 3\nexpect-no HUDLogo\nexpect HUDWorld/BuildButton");
     EXPECT_TRUE(Prefs::Has("fb_first_intro_end"));
     EXPECT_EQ(Statics::SCENE_ID, Statics::townSceneId);
 }
