@@ -43,6 +43,7 @@
 #include "GameBuilder/station/GameStation.h"
 #include "GameBuilder/stats/GameLevel.h"
 #include "GameBuilder/stats/GameStat.h"
+#include "GameBuilder/stats/GameStatManager.h"
 #include "GameBuilder/templates/AdUnitTemplate.h"
 #include "GameBuilder/templates/CustomValueTemplate.h"
 #include "GameBuilder/templates/DecorationTemplate.h"
@@ -59,7 +60,8 @@ void RegisterGameBuilderTypes(TypeRegistry& types) {
     types.Add<GameBuilderEditorData, GameDatabase, GameTaskManager, UserManager>();
     types.Add<GameItem, GameRewardTable, GameBoxTable, GameRecipe, GameCurrency, GameShopItem, GameShopTable,
               GameShopType, GameBGM, GameNotice, GameEventNotice, GameMail>();
-    types.Add<GameBlock, GameBlockTable, GameBlockType, GameLevel, GameStat, GameHair, GameHairType, GameProduction>();
+    types.Add<GameBlock, GameBlockTable, GameBlockType, GameLevel, GameStat, GameStatManager, GameHair, GameHairType,
+              GameProduction>();
     types.Add<GameCustomer, GameQuest, GameQuestType, GameTask, GameCollection, GameCollectionTable, GameCollectionType,
               GameNPC, GameSkin, GameCar>();
     types.Add<GameRoom, GameRoomTheme, GameRoomCharacter, GameRoomDecoration, GameRoomBreakPoint>();
