@@ -1,12 +1,19 @@
 #include "services/ads/AppAdsListener.h"
 
+#include "GameBuilder/database/GameDatabase.h"
 #include "core/events/GameEvents.h"
 #include "engine/text/Localization.h"
 #include "ui/alerts/TextAlertEvents.h"
+#include "world/tvhouse/GameBuilderTVHouseSettings.h"
 
-// The units come from the content database's ad unit templates, which are not loaded yet.
 std::vector<AdUnit> AppAdsListener::CreateAdUnits() {
-    return {};
+    std::vector<AdUnit> units;
+    if (!GameDatabase::Instance) return units;
+    for (const AdUnitTemplate* unit : GameDatabase::Instance->AdUnitTemplates()) {
+        units.push_back(
+            {.id = unit->entryName, .adType = unit->Type, .androidId = unit->AndroidUnitId, .iOSId = unit->IOSUnitId});
+    }
+    return units;
 }
 
 void AppAdsListener::LoadingAd() {
@@ -19,4 +26,5 @@ void AppAdsListener::NetworkError() {
 
 void AppAdsListener::ShownAd(const std::string& /*adUnitId*/, const std::string& tag) {
     GameEvents::AdShow(tag);
+    if (GameDatabase::Instance) GameDatabase::Instance->TVHouseSettings().ProgressViewAdCount();
 }
