@@ -6,6 +6,7 @@
 #include "ui/alerts/UIUnlockAlert.h"
 #include "ui/animation/FrameAnimations.h"
 #include "ui/buttons/GameButton.h"
+#include "ui/cloud/UIPopupCloud.h"
 #include "ui/displays/GameBuilderUISettings.h"
 #include "ui/displays/GameUIManager.h"
 #include "ui/displays/HUDs.h"
@@ -20,7 +21,9 @@
 #include "ui/reddots/RedDotBehaviour.h"
 #include "ui/rooting/ItemRootingManager.h"
 #include "ui/rooting/UIItemRootingBehaviour.h"
+#include "ui/settings/UIPopupSetting.h"
 #include "ui/tabs/UITabController.h"
+#include "ui/tvhouse/UIPopupTVHouse.h"
 #include "ui/tweens/UITweens.h"
 #include "ui/widgets/SmallWidgets.h"
 #include "ui/widgets/UICurrency.h"
@@ -44,4 +47,5 @@ void RegisterUITypes(TypeRegistry& types) {
     types.Add<UIMoveTween, UIRotationTween, UIScaleTween>();
     types.Add<SpriteAnimation, UISpriteAnimation, UITextAnimation, MarqueeText, AnimationAudioPlayer>();
     types.Add<UIMissionAnimationBehaviour, UIPopupMission>();
+    types.Add<UIPopupCloud, UIPopupSetting, UIItemLanguage, BGMSlider, SFXSlider, UIPopupTVHouse>();
 }
