@@ -38,8 +38,7 @@ int GameBuilderTVHouseSettings::SumBelow(const std::vector<int>& table, int end)
 }
 
 const TVHouseEntry& GameBuilderTVHouseSettings::Entry() {
-    if (!entry) entry = &UserManager::Instance->GetTVHouse();
-    return *entry;
+    return *entry.Get([] { return &UserManager::Instance->GetTVHouse(); });
 }
 
 bool GameBuilderTVHouseSettings::Unlocked() const {

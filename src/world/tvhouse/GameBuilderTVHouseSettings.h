@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "GameBuilder/database/GameBuilderDatabaseEntry.h"
+#include "GameBuilder/database/RecordCache.h"
 #include "engine/base/Event.h"
 
 class GameBlock;
@@ -16,8 +17,8 @@ public:
     void Check(ContentCheck& check) const override;
 
     // Drop the cached record, as the progress has been bound anew.
-    void Init() { entry = nullptr; }
-    void Reset() { entry = nullptr; }
+    void Init() { entry.Forget(); }
+    void Reset() { entry.Forget(); }
     const TVHouseEntry& Entry();
 
     bool Unlocked() const;
@@ -56,5 +57,5 @@ private:
     // The entries from 0 up to, not including, `end`, of those that exist.
     static int SumBelow(const std::vector<int>& table, int end);
 
-    const TVHouseEntry* entry = nullptr;
+    RecordCache<TVHouseEntry> entry;
 };
