@@ -27,7 +27,7 @@ template <class Document>
 bool ReadDocument(std::string_view text, Document& document, std::string& error) {
     if (text.empty()) return true;
     const std::optional<Data> data = Data::Parse(text, error);
-    return data && SavedDocument::Read(*data, document, error);
+    return data && (data->Is(Data::Kind::Null) || SavedDocument::Read(*data, document, error));
 }
 
 // The rules that the types of the members do not tell.
@@ -169,16 +169,12 @@ void UserManager::SaveData() {
 }
 
 void UserManager::Write() {
-    for (const std::string_view key : {singleKey, listKey}) {
-        std::string& text = key == singleKey ? sText : slText;
-        text.clear();
-        if (key == singleKey) {
-            SavedDocument::Write(text, s);
-        } else {
-            SavedDocument::Write(text, sl);
-        }
-        Prefs::SetString(key, text);
-    }
+    sText.clear();
+    SavedDocument::Write(sText, s);
+    Prefs::SetString(singleKey, sText);
+    slText.clear();
+    SavedDocument::Write(slText, sl);
+    Prefs::SetString(listKey, slText);
 }
 
 Prefs::Opening UserManager::HowLoaded() const {

@@ -49,10 +49,20 @@ TEST_F(UserManagerTest, TheSavedProgressIsReadAndCompleted) {
 }
 
 TEST_F(UserManagerTest, SingleRecordsWithoutListsStartWithEveryListEmpty) {
-    Prefs::SetString("s", R"({"tutorial":{"clearIds":[1,2]}})");
-    User().Init();
-    EXPECT_EQ(User().s.tutorial.clearIds, (std::vector{1, 2}));
-    EXPECT_EQ(Stored("sl"), emptyLists);
+    for (const char* lists : {"", "null", "{}"}) {
+        Store(R"({"tutorial":{"clearIds":[1,2]}})", lists);
+        User().Init();
+        EXPECT_EQ(User().HowLoaded(), Opening::Sound) << lists;
+        EXPECT_EQ(User().s.tutorial.clearIds, (std::vector{1, 2})) << lists;
+        EXPECT_EQ(Stored("sl"), emptyLists) << lists;
+    }
+    Prefs::Delete("sl");
+    User().LoadData();
+    EXPECT_EQ(User().HowLoaded(), Opening::Sound);
+    Store("null", emptyLists);
+    User().LoadData();
+    EXPECT_EQ(User().HowLoaded(), Opening::Sound);
+    EXPECT_TRUE(User().s.tutorial.clearIds.empty());
 }
 
 TEST_F(UserManagerTest, TheSavedLanguageIsApplied) {

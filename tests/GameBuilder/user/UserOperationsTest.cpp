@@ -73,6 +73,13 @@ TEST_F(UserOperationsTest, ResourcesRideOnTheNextSaveAndNeitherOverflowNorGoBelo
               std::string::npos);
 }
 
+TEST_F(UserOperationsTest, ARecordKeepsItsAddressWhileItsListGrows) {
+    const CustomerEntry* first = &User().GetCustomer(1);
+    for (int id = 2; id < 200; ++id) User().GetCustomer(id);
+    EXPECT_EQ(&User().GetCustomer(1), first);
+    EXPECT_EQ(User().sl.customers.size(), 199u);
+}
+
 TEST_F(UserOperationsTest, TheShelfRemovesThatVeryRecordWhichStaysReadable) {
     auto& shelf = User().sl.hairProduces;
     for (int i = 0; i < 3; ++i) shelf.push_back(std::make_shared<HairProduceEntry>(HairProduceEntry{5, 1, "40"}));
