@@ -26,7 +26,7 @@ public:
         std::optional<SL> sl;
     };
 
-    // A document with a higher level than this is unreadable.
+    // Levels stop here, for a document with a higher one is unreadable.
     static constexpr int levelLimit = 10'000;
 
     // ---- Loading and saving

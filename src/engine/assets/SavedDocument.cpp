@@ -149,6 +149,16 @@ void WriteValue(Writer& out, const ValueType& type, const void* value) {
         case Kind::List: {
             const std::size_t size = type.size(value);
             out.Put('[');
+            if (type.element->kind == Kind::Int && size != 0) {
+                // A list is a std::vector, so its ints lie side by side.
+                const int* numbers = static_cast<const int*>(type.at(const_cast<void*>(value), 0));
+                for (std::size_t i = 0; i < size; ++i) {
+                    if (i != 0) out.Put(',');
+                    out.Put(numbers[i]);
+                }
+                out.Put(']');
+                return;
+            }
             for (std::size_t i = 0; i < size; ++i) {
                 if (i != 0) out.Put(',');
                 WriteValue(out, *type.element, type.at(const_cast<void*>(value), i));
@@ -164,6 +174,7 @@ void WriteRecord(Writer& out, const TypeInfo& type, const void* record) {
     out.Put('{');
     bool first = true;
     for (const FieldInfo& field : type.fields) {
+        out.Need(field.name.size() + 4);
         if (!std::exchange(first, false)) out.Put(',');
         out.Put('"');
         out.Put(field.name);
