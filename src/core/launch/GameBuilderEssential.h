@@ -14,6 +14,8 @@ public:
     static void Clear();
 
     bool IsInitialized() const { return initialized; }
+    // Whether the content and the progress are there to be read.
+    static bool Booted() { return Instance && Instance->initialized; }
 
 private:
     void OnCreate() override;

@@ -1,5 +1,6 @@
 #include "ui/reddots/RedDotBehaviour.h"
 
+#include "core/launch/GameBuilderEssential.h"
 #include "engine/assets/Schema.h"
 #include "engine/canvas/Image.h"
 
@@ -29,8 +30,14 @@ void RedDotBehaviour::Init(RedDotType newType) {
     type = newType;
     image->SetEnabled(false);
     if (observer) observer->Clear();
+    // Set up before the boot is done, it works its state out once the boot is.
+    waitingForBoot = !GameBuilderEssential::Booted();
     observer = CreateObserver(type);
     if (observer) observer->Init(type, *image);
+}
+
+void RedDotBehaviour::Update() {
+    if (waitingForBoot && GameBuilderEssential::Booted()) Init(type);
 }
 
 bool RedDotBehaviour::IsShown() const {

@@ -37,9 +37,11 @@ private:
     void OnStart() override;
     void OnEnable() override;
     void OnDisable() override;
+    void Update() override;
 
     RedDotType type = RedDotType::None;
     Handle<Image> image;
     std::unique_ptr<IRedDotObserver> observer;
     bool started = false;
+    bool waitingForBoot = false;
 };

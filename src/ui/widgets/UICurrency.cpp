@@ -12,14 +12,6 @@
 #include "engine/render/Sprite.h"
 #include "ui/popup/PopupManager.h"
 
-namespace {
-
-bool Booted() {
-    return GameBuilderEssential::Instance && GameBuilderEssential::Instance->IsInitialized();
-}
-
-}  // namespace
-
 void UICurrency::Describe(Schema<UICurrency>& schema) {
     schema.Required("currency", &UICurrency::currency);
     schema.Required("iconImage", &UICurrency::iconImage);
@@ -50,7 +42,7 @@ void UICurrency::OnDisable() {
 }
 
 void UICurrency::Update() {
-    if (waitingForBoot && Booted()) Init();
+    if (waitingForBoot && GameBuilderEssential::Booted()) Init();
 }
 
 void UICurrency::Init() {
@@ -59,7 +51,7 @@ void UICurrency::Init() {
         iconImage->SetNativeSize();
     }
     // Reading the wallet before the progress is loaded would save an empty one over the player's.
-    waitingForBoot = !Booted();
+    waitingForBoot = !GameBuilderEssential::Booted();
     if (waitingForBoot) {
         amountText->SetText("");
         return;
