@@ -142,4 +142,30 @@ TEST_F(SocialTest, AWriteThatCannotFinishKeepsTheEarlierFile) {
     EXPECT_EQ(Read(), saved);
 }
 
+TEST_F(SocialTest, AchievementsAndTheBestScoreAreKeptBesideTheSavedGame) {
+    Social().SetAchievement({{"firstWig", "wig-1"}, {"tenShops", "shops-10"}, {"oneRoom", "room-1"}});
+    std::vector<bool> answers;
+    Social().ReportLeaderboard(50, [&](bool success) { answers.push_back(success); });
+    SignIn();
+    Social().UnlockAchievement("firstWig", [&](bool success) { answers.push_back(success); });
+    Frames(2);
+    Social().CheckCompleteAchievement({"firstWig", "tenShops", "unmapped"}, [&] { answers.push_back(true); });
+    Social().UnlockAchievement("oneRoom", nullptr);
+    Frames(2);
+    Social().SetLeaderboardId("wigs");
+    Social().ReportLeaderboard(50, [&](bool success) { answers.push_back(success); });
+    Frames(2);
+    Social().ReportLeaderboard(20, [&](bool success) { answers.push_back(success); });
+    EXPECT_THAT(answers, ElementsAre(false, true, true, true, true));
+
+    std::ifstream achievements(Application::CloudFolder() + "/achievements.txt");
+    std::vector<std::string> unlocked;
+    for (std::string line; std::getline(achievements, line);) unlocked.push_back(line);
+    EXPECT_THAT(unlocked, ElementsAre("wig-1", "shops-10", "room-1")) << "two unlocks in one frame both stay";
+    std::ifstream best(Application::CloudFolder() + "/leaderboard-wigs.txt");
+    int score = 0;
+    best >> score;
+    EXPECT_EQ(score, 50);
+}
+
 }  // namespace

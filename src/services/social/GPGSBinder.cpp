@@ -86,19 +86,36 @@ std::vector<std::string> GPGSBinder::CompletedAchievements() const {
     for (std::string line; std::getline(file, line);) {
         if (!line.empty()) completed.push_back(line);
     }
+    for (const std::string& id : unwritten) {
+        if (std::find(completed.begin(), completed.end(), id) == completed.end()) completed.push_back(id);
+    }
     return completed;
 }
 
 void GPGSBinder::UnlockAchievement(const std::string& id, std::function<void(bool)> done) {
+    UnlockAchievements({id}, std::move(done));
+}
+
+void GPGSBinder::UnlockAchievements(const std::vector<std::string>& ids, std::function<void(bool)> done) {
     std::vector<std::string> completed = CompletedAchievements();
-    if (id.empty() || id.find('\n') != std::string::npos ||
-        std::find(completed.begin(), completed.end(), id) != completed.end()) {
-        if (done) done(!id.empty());
+    std::vector<std::string> added;
+    for (const std::string& id : ids) {
+        if (id.empty() || id.find('\n') != std::string::npos) continue;
+        if (std::find(completed.begin(), completed.end(), id) != completed.end()) continue;
+        completed.push_back(id);
+        added.push_back(id);
+    }
+    if (added.empty()) {
+        if (done) done(!ids.empty());
         return;
     }
+    unwritten.insert(unwritten.end(), added.begin(), added.end());
     std::string text;
     for (const std::string& line : completed) text += line + "\n";
-    Rewrite(achievementsFile, text + id + "\n", std::move(done));
+    Rewrite(achievementsFile, text, [this, added, done = std::move(done)](bool success) {
+        for (const std::string& id : added) std::erase(unwritten, id);
+        if (done) done(success);
+    });
 }
 
 void GPGSBinder::ReportLeaderboard(const std::string& id, std::int64_t score, std::function<void(bool)> done) {

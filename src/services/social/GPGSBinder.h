@@ -23,12 +23,16 @@ public:
     void LoadCloud(const std::string& fileName, std::function<void(bool, const std::string&)> onCloudLoaded);
 
     // Achievements and leaderboards are files beside the saved game: one unlocked id a line, and the best score.
+    // Unlocks that are still being written count as unlocked, so that none is lost to another.
     std::vector<std::string> CompletedAchievements() const;
     void UnlockAchievement(const std::string& id, std::function<void(bool)> done);
+    void UnlockAchievements(const std::vector<std::string>& ids, std::function<void(bool)> done);
     void ReportLeaderboard(const std::string& id, std::int64_t score, std::function<void(bool)> done);
     void ShowAchievementUI() const;
     void ShowAllLeaderboardUI() const;
 
 private:
     GPGSBinder() = default;
+
+    std::vector<std::string> unwritten;
 };

@@ -108,13 +108,11 @@ void SocialManager::UnlockAchievement(const std::string& key, std::function<void
 
 void SocialManager::CheckCompleteAchievement(const std::vector<std::string>& keys, std::function<void()> callback) {
     if (IsLogin()) {
-        const std::vector<std::string> completed = GPGSBinder::Inst().CompletedAchievements();
+        std::vector<std::string> ids;
         for (const std::string& key : keys) {
-            const auto mapped = achievements.find(key);
-            if (mapped == achievements.end()) continue;
-            if (std::find(completed.begin(), completed.end(), mapped->second) != completed.end()) continue;
-            GPGSBinder::Inst().UnlockAchievement(mapped->second, nullptr);
+            if (const auto mapped = achievements.find(key); mapped != achievements.end()) ids.push_back(mapped->second);
         }
+        GPGSBinder::Inst().UnlockAchievements(ids, nullptr);
     }
     if (callback) callback();
 }
