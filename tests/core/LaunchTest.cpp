@@ -66,6 +66,14 @@ TEST_F(LaunchTest, TheBootWaitsForHalfTheBarAndTheTownForTheRest) {
     EXPECT_EQ(Statics::SCENE_ID, Statics::townSceneId);
 }
 
+TEST_F(LaunchTest, TheTownsDayAdvancesWithTheGameClock) {
+    EnterTown();
+    const GameBuilderTimeSettings& day = GameDatabase::Instance->TimeSettings();
+    const float before = day.CurrentTime;
+    Play("wait 2");
+    EXPECT_NEAR(day.CurrentTime - before, 2 * day.TimeSpeed, 0.05f);
+}
+
 TEST_F(LaunchTest, AnEventNoticeWithoutItsPopupDoesNotHoldTheLaunch) {
     AddContent("Database/EventNotices/controls.json", R"({ "class": "GameEventNotice", "ID": 1,
         "entryDisplayName": "EventNotice_Controls", "IsActive": true })");
