@@ -39,6 +39,7 @@ void RegisterUITypes(TypeRegistry& types) {
     types.Add<RedDotBehaviour, UITabController, UIVerticalTab>();
     types.Add<GameBuilderMusicSettings>();
     types.Add<UIBlockClickBehaviour, UIBlockOverlayMenuBehaviour, UIOverlayMenuLevel, UIOverlayMenuRoom>();
+    types.Add<UIOverlayMenuBlockCustomer>();
     types.Add<UIOverlayMenuBox, UIOverlayMenuVIP, UIOverlayMenuBGM, UIOverlayMenuMonopoly, UIOverlayMenuZandler>();
     types.Add<UIOverlayMenuZandlerShop, UIOverlayMenuSpecialMission, UIOverlayMenuStation, UIOverlayRecipe>();
     types.Add<UIControlSounds>();

@@ -60,6 +60,10 @@ template class UIOverlayMenuOpens<PopupType::SpecialMission>;
 template class UIOverlayMenuOpens<PopupType::Station>;
 template class UIOverlayMenuOpens<PopupType::Recipe>;
 
+void UIOverlayMenuBlockCustomer::Action() {
+    if (block && PopupManager::Instance) PopupManager::Instance->ShowCustomer(block->Customer);
+}
+
 void UIOverlayMenuLevel::Describe(Schema<UIOverlayMenuLevel>& schema) {
     schema.Extends<UIOverlayMenu>();
     schema.Required("levelText", &UIOverlayMenuLevel::levelText);

@@ -55,6 +55,12 @@ class UIOverlayMenuSpecialMission final : public UIOverlayMenuOpens<PopupType::S
 class UIOverlayMenuStation final : public UIOverlayMenuOpens<PopupType::Station> {};
 class UIOverlayRecipe final : public UIOverlayMenuOpens<PopupType::Recipe> {};
 
+// The block's customer.
+class UIOverlayMenuBlockCustomer final : public UIOverlayMenu {
+private:
+    void Action() override;
+};
+
 // The block's level, which leads to its management.
 class UIOverlayMenuLevel final : public UIOverlayMenu {
 public:

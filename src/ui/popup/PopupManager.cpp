@@ -38,6 +38,11 @@ void PopupManager::ShowBlockManagement(int /*blockId*/) {
     Show(PopupType::BlockManagement);
 }
 
+void PopupManager::ShowCustomer(GameCustomer* /*customer*/) {
+    // The customer popup takes its customer once it is built.
+    Show(PopupType::BlockCustomer);
+}
+
 void PopupManager::ShowShop(GameShopType* /*shopType*/) {
     // The shop's list hands its content the tab once it is built; until then it opens on its first.
     Show(PopupType::ShopList);

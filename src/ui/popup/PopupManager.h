@@ -7,6 +7,7 @@
 #include "ui/popup/PopupType.h"
 
 class GameBuilderPopupSettings;
+class GameCustomer;
 class GameShopType;
 class Texture;
 class UIPopupBehaviour;
@@ -35,6 +36,8 @@ public:
     void ShowAlert(const PopupAlertSetting& setting);
     // The management of a block.
     void ShowBlockManagement(int blockId);
+    // The popup of a block's customer.
+    void ShowCustomer(GameCustomer* customer);
     // The shop, on the tab of that type.
     void ShowShop(GameShopType* shopType);
     // The preview of a picture just taken.
