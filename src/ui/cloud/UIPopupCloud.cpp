@@ -3,6 +3,7 @@
 #include "GameBuilder/user/UserManager.h"
 #include "core/faders/ScreenFaderManager.h"
 #include "core/launch/Statics.h"
+#include "engine/assets/Data.h"
 #include "engine/assets/Schema.h"
 #include "engine/canvas/Button.h"
 #include "engine/scene/Scenes.h"
@@ -18,6 +19,16 @@ void Show(const Handle<Button>& button, bool on) {
     if (!button) return;
     button->Owner().SetActive(on);
     button->SetInteractable(on);
+}
+
+// The cloud form of a saved game holds both documents; a file with only one of them is somebody else's.
+bool IsCloudCopy(const std::string& text) {
+    std::string error;
+    const std::optional<Data> data = Data::Parse(text, error);
+    if (!data || !data->Is(Data::Kind::Record)) return false;
+    const Data* single = data->Find("s");
+    const Data* lists = data->Find("sl");
+    return single && single->Is(Data::Kind::Record) && lists && lists->Is(Data::Kind::Record);
 }
 
 void AskThen(const char* message, std::function<void()> yes) {
@@ -98,7 +109,7 @@ void UIPopupCloud::LoadCloud() {
 
 // A text that the progress cannot be made of changes nothing: the player stays, uncovered, in the same town.
 void UIPopupCloud::Loaded(bool success, const std::string& text) {
-    if (!success || text.empty() || !UserManager::Instance || !UserManager::Instance->SetCloudData(text)) {
+    if (!success || !IsCloudCopy(text) || !UserManager::Instance || !UserManager::Instance->SetCloudData(text)) {
         return Finish("Fail");
     }
     Scenes::Load(SceneNames::logo);

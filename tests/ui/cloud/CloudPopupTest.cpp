@@ -91,7 +91,7 @@ TEST_F(CloudPopupTest, ACloudFileThatIsNoSavedGameFailsAndKeepsTheTown) {
     Launch();
     Open();
     const std::string before = UserManager::Instance->GetCloudData();
-    for (const char* text : {R"({"s":"text","sl":7})", R"({"something":"else"})"}) {
+    for (const char* text : {R"({"s":"text","sl":7})", R"({"something":"else"})", R"({"s":{"currencies":"many"}})"}) {
         std::filesystem::create_directories(cloud.Path());
         std::ofstream(CloudFile(), std::ios::binary) << text;
         toasts.clear();
