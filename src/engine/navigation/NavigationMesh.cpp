@@ -44,13 +44,6 @@ void Require(bool done, const char* step) {
     if (!done) throw std::runtime_error(std::string("Cannot bake the navigation floor: ") + step + " failed");
 }
 
-bool InsideAny(std::span<const std::vector<Vec2>> outlines, Vec2 point) {
-    for (const std::vector<Vec2>& outline : outlines) {
-        if (Outline::Contains(outline, point)) return true;
-    }
-    return false;
-}
-
 // The avoidance settings of Detour's own examples, from rough to thorough.
 void SetAvoidance(dtCrowd& crowd) {
     const struct { unsigned char divisions, rings, depth; } levels[] = {{5, 2, 1}, {5, 2, 2}, {7, 2, 3}, {7, 3, 3}};
@@ -106,12 +99,31 @@ std::unique_ptr<NavigationMesh> NavigationMesh::Bake(std::span<const std::vector
     Require(field && rcCreateHeightfield(&context, *field, config.width, config.height, config.bmin, config.bmax, cell,
                                          cellHeight),
             "making the grid");
-    // A cell is floor when its middle is.
+    // A cell is floor when its middle is. Each outline visits only the cells of its own box.
+    std::vector<std::uint8_t> walkable(static_cast<std::size_t>(config.width) * config.height, 0);
+    const auto mark = [&](std::span<const std::vector<Vec2>> outlines, std::uint8_t value) {
+        for (const std::vector<Vec2>& outline : outlines) {
+            Rect box{Vec2(INFINITY), Vec2(-INFINITY)};
+            for (const Vec2& corner : outline) box = box.Union({corner, corner});
+            const int left = std::max(0, static_cast<int>((box.min.x - config.bmin[0]) / cell));
+            const int right = std::min(config.width - 1, static_cast<int>((box.max.x - config.bmin[0]) / cell));
+            const int bottom = std::max(0, static_cast<int>((box.min.y - config.bmin[2]) / cell));
+            const int top = std::min(config.height - 1, static_cast<int>((box.max.y - config.bmin[2]) / cell));
+            for (int z = bottom; z <= top; ++z) {
+                for (int x = left; x <= right; ++x) {
+                    const Vec2 middle(config.bmin[0] + (x + 0.5f) * cell, config.bmin[2] + (z + 0.5f) * cell);
+                    if (Outline::Contains(outline, middle))
+                        walkable[static_cast<std::size_t>(z) * config.width + x] = value;
+                }
+            }
+        }
+    };
+    mark(floor, 1);
+    mark(obstacles, 0);
     bool anyFloor = false;
     for (int z = 0; z < config.height; ++z) {
         for (int x = 0; x < config.width; ++x) {
-            const Vec2 middle(config.bmin[0] + (x + 0.5f) * cell, config.bmin[2] + (z + 0.5f) * cell);
-            if (!InsideAny(floor, middle) || InsideAny(obstacles, middle)) continue;
+            if (!walkable[static_cast<std::size_t>(z) * config.width + x]) continue;
             Require(rcAddSpan(&context, *field, x, z, 0, 1, RC_WALKABLE_AREA, 1), "filling the grid");
             anyFloor = true;
         }
@@ -126,8 +138,9 @@ std::unique_ptr<NavigationMesh> NavigationMesh::Bake(std::span<const std::vector
     if (config.walkableRadius > 0) {
         Require(rcErodeWalkableArea(&context, config.walkableRadius, *compact), "keeping the margin");
     }
-    Require(rcBuildDistanceField(&context, *compact), "measuring the floor");
-    Require(rcBuildRegions(&context, *compact, 0, config.minRegionArea, config.mergeRegionArea), "dividing the floor");
+    // Monotone regions cost a fraction of the watershed, and a flat floor has no overhangs for them to get wrong.
+    Require(rcBuildRegionsMonotone(&context, *compact, 0, config.minRegionArea, config.mergeRegionArea),
+            "dividing the floor");
     Contours contours(rcAllocContourSet());
     Require(
         contours && rcBuildContours(&context, *compact, config.maxSimplificationError, config.maxEdgeLen, *contours),

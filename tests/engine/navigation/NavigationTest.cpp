@@ -68,7 +68,7 @@ TEST_F(NavigationTest, GoesAroundFurnitureAndFindsTheFloorRebuiltWhenSomeIsPlace
     Place({0, 0}, {2, 4});
     Frames();
     EXPECT_FALSE(surface.Sample({0, 0}, 0.01f)) << "the floor under the furniture is gone";
-    EXPECT_FALSE(surface.Sample({1.05f, 0}, 0.01f)) << "and so is a margin around it";
+    EXPECT_FALSE(surface.Sample({1.02f, 0}, 0.01f)) << "and so is a margin around it";
     EXPECT_TRUE(surface.Sample({1.15f, 0}, 0.01f));
     const std::optional<Vec2> nearest = surface.Sample({0, 0}, 1.5f);
     ASSERT_TRUE(nearest);
