@@ -67,19 +67,26 @@ void UIOverlayMenuBlockCustomer::Action() {
 void UIOverlayMenuLevel::Describe(Schema<UIOverlayMenuLevel>& schema) {
     schema.Extends<UIOverlayMenu>();
     schema.Required("levelText", &UIOverlayMenuLevel::levelText);
-    schema.Required("blockSettings", &UIOverlayMenuLevel::blockSettings);
+    schema.Field("blockSettings", &UIOverlayMenuLevel::blockSettings);
 }
 
 void UIOverlayMenuLevel::OnEnable() {
-    blockSettings->OnBlockUpgraded.Subscribe(this, &UIOverlayMenuLevel::BlockUpgraded);
+    if (blockSettings) blockSettings->OnBlockUpgraded.Subscribe(this, &UIOverlayMenuLevel::BlockUpgraded);
+    if (block) block->OnBlockUpgraded.Subscribe(this, &UIOverlayMenuLevel::BlockUpgraded);
 }
 
 void UIOverlayMenuLevel::OnDisable() {
-    blockSettings->OnBlockUpgraded.Unsubscribe(this, &UIOverlayMenuLevel::BlockUpgraded);
+    if (blockSettings) blockSettings->OnBlockUpgraded.Unsubscribe(this, &UIOverlayMenuLevel::BlockUpgraded);
+    if (block) block->OnBlockUpgraded.Unsubscribe(this, &UIOverlayMenuLevel::BlockUpgraded);
 }
 
 void UIOverlayMenuLevel::Init() {
-    if (block) levelText->SetText(fmt::format("Lv\n{}", block->Entry().level));
+    if (!block) return;
+    // Until the block settings relay every block's upgrade, the button hears its own block too.
+    if (watched && watched != block) watched->OnBlockUpgraded.Unsubscribe(this, &UIOverlayMenuLevel::BlockUpgraded);
+    watched = block;
+    block->OnBlockUpgraded.Subscribe(this, &UIOverlayMenuLevel::BlockUpgraded);
+    levelText->SetText(fmt::format("Lv\n{}", block->Entry().level));
 }
 
 void UIOverlayMenuLevel::BlockUpgraded(GameBlock& upgraded, int /*before*/, int /*after*/) {

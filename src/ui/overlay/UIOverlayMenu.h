@@ -75,6 +75,7 @@ private:
 
     Handle<Text> levelText;
     GameBuilderBlockSettings* blockSettings = nullptr;
+    GameBlock* watched = nullptr;
 };
 
 // The way into the block's room, greyed while the room is locked.

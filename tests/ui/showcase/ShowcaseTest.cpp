@@ -79,6 +79,24 @@ TEST_F(ShowcaseTest, ABlockDotShowsWhileABuildingCanBeBoughtAndNotOtherwise) {
     EXPECT_TRUE(red.IsShown());
 }
 
+TEST_F(ShowcaseTest, TheLevelButtonFollowsItsOwnBlocksUpgrades) {
+    Launch();
+    Play("wait 2\ntap BlockMenuButton\nwait 0.5");
+    const Text& level = Sight::Visible("OverlayLevel/Label")->Require<Text>();
+    EXPECT_EQ(level.GetText(), "Lv\n1");
+    UserManager::Instance->AddCurrency(1, "100000000");
+    // The salon is upgraded; its menu belongs to the showcase's own copy of it, which hears the news here.
+    ASSERT_TRUE(GameDatabase::Instance->Blocks().Get(2).Upgrade());
+    GameBlock& shown = Assets::Get<GameBlock>("Templates/UI/Showcase/Block");
+    shown.OnBlockUpgraded.Raise(shown, 1, 2);
+    EXPECT_EQ(level.GetText(), "Lv\n2");
+
+    // Another block's upgrade leaves it alone.
+    GameBlock& other = GameDatabase::Instance->Blocks().Get(1);
+    other.OnBlockUpgraded.Raise(other, 7, 8);
+    EXPECT_EQ(level.GetText(), "Lv\n2");
+}
+
 class IntroDisplayTest : public GameTest {};
 
 TEST_F(IntroDisplayTest, TheCountersOfTheIntroReadNothingBeforeTheBoot) {
