@@ -5,12 +5,18 @@
 #include "ui/alerts/UITextAlert.h"
 #include "ui/alerts/UIUnlockAlert.h"
 #include "ui/animation/FrameAnimations.h"
+#include "ui/blocks/NewUIPopupBlockList.h"
+#include "ui/blocks/UIGroupNumber.h"
+#include "ui/blocks/UIPopupBlockManagement.h"
 #include "ui/buttons/GameButton.h"
+#include "ui/buttons/UINewPurchaseButton.h"
 #include "ui/cloud/UIPopupCloud.h"
+#include "ui/details/DetailPopups.h"
 #include "ui/displays/GameBuilderUISettings.h"
 #include "ui/displays/GameUIManager.h"
 #include "ui/displays/HUDs.h"
 #include "ui/displays/UICanvasBehaviours.h"
+#include "ui/hair/UIPopupHairList.h"
 #include "ui/music/GameBuilderMusicSettings.h"
 #include "ui/overlay/UIBlockOverlayMenuBehaviour.h"
 #include "ui/overlay/UIOverlayMenu.h"
@@ -49,4 +55,9 @@ void RegisterUITypes(TypeRegistry& types) {
     types.Add<SpriteAnimation, UISpriteAnimation, UITextAnimation, MarqueeText, AnimationAudioPlayer>();
     types.Add<UIMissionAnimationBehaviour, UIPopupMission>();
     types.Add<UIPopupCloud, UIPopupSetting, UIItemLanguage, BGMSlider, SFXSlider, UIPopupTVHouse>();
+    types.Add<UINewPurchaseButton, UIGroupNumber, NewUIPopupBlockList, NewUIItemBlockList>();
+    types.Add<UIPopupBlockManagement, UIPopupBlockInfo, StatDisplay, UIItemStat>();
+    types.Add<UIPopupHairList, UIItemHairList>();
+    types.Add<UIBaseItemIcon, UIBaseItem, UIPopupBlockDetail, UIButtonBlockDetail, UIItemBoxDetail, UIPopupBoxDetail>();
+    types.Add<UIButtonBoxDetail, UIPopupSimpleDetail, UIButtonSimpleDetail>();
 }

@@ -33,11 +33,6 @@ void PopupManager::ShowAlert(const PopupAlertSetting& setting) {
     Show<UIPopupAlert>(PopupType::Alert, [&](UIPopupAlert& alert) { alert.PopupAlertSetting(setting); });
 }
 
-void PopupManager::ShowBlockManagement(int /*blockId*/) {
-    // The block's management popup takes the id once it is built.
-    Show(PopupType::BlockManagement);
-}
-
 void PopupManager::ShowCustomer(GameCustomer* /*customer*/) {
     // The customer popup takes its customer once it is built.
     Show(PopupType::BlockCustomer);

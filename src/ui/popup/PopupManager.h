@@ -1,16 +1,23 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/singleton/Singleton.h"
+#include "engine/base/Math.h"
 #include "ui/popup/PopupType.h"
 
+class GameBlock;
 class GameBuilderPopupSettings;
 class GameCustomer;
+class GameRewardTable;
 class GameShopType;
 class Texture;
+class Sprite;
 class UIPopupBehaviour;
+struct BlockInfoData;
+class IBaseItem;
 struct PopupAlertSetting;
 
 // Opens popups by type, reusing the instances it made before, and counts the open ones so that the displays fade out
@@ -38,6 +45,15 @@ public:
     void ShowBlockManagement(int blockId);
     // The popup of a block's customer.
     void ShowCustomer(GameCustomer* customer);
+    // An information card with what the caller wrote in it.
+    void ShowBlockInfo(const BlockInfoData& data);
+    // A block's name, picture and group.
+    void ShowBlockDetail(GameBlock* block);
+    // What a reward table holds, or a list of items.
+    void ShowBoxDetail(const GameRewardTable& box);
+    void ShowBoxDetail(const std::vector<std::shared_ptr<const IBaseItem>>& items);
+    // A picture and a title, shown as written.
+    void ShowSimpleDetail(Sprite* icon, Vec3 iconPosition, const std::string& title);
     // The shop, on the tab of that type.
     void ShowShop(GameShopType* shopType);
     // The preview of a picture just taken.

@@ -1,0 +1,3 @@
+#include "tutorial/guides/GuideEvents.h"
+
+Event<int> GuideEvents::OnHairTabClick;
