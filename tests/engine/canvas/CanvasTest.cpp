@@ -92,11 +92,14 @@ TEST_F(CanvasTest, SiblingOrderDecidesHitsAndAMaskClipsThem) {
         { "name": "Back", "anchor": "fill", "Image": {} },
         { "name": "Window", "anchor": "bottom-left", "position": [100, 100], "size": [200, 200], "Mask": {},
           "children": [ { "name": "Big", "size": [1000, 1000], "Image": {}, "Button": {} } ] },
-        { "name": "Front", "anchor": "bottom-left", "position": [250, 250], "size": [100, 100], "Image": {} })");
+        { "name": "Front", "anchor": "bottom-left", "position": [250, 250], "size": [100, 100], "Image": {} },
+        { "name": "Flat", "anchor": "bottom-left", "position": [1000, 500], "scale": [1, 1, 0], "size": [100, 100],
+          "Image": {} })");
     Frames();
     EXPECT_THAT(HitsAt({200, 200}), ElementsAre("Big", "Back"));
     EXPECT_THAT(HitsAt({280, 280}), ElementsAre("Front", "Big", "Back"));
     EXPECT_THAT(HitsAt({500, 500}), ElementsAre("Back")) << "the masked part takes no hit";
+    EXPECT_THAT(HitsAt({1050, 550}), ElementsAre("Flat", "Back")) << "a scale of 0 on z is harmless";
 }
 
 class ScrollTest : public CanvasTest {
