@@ -6,6 +6,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/CanvasParticles.h"
+#include "engine/canvas/Dropdown.h"
 #include "engine/canvas/FitContent.h"
 #include "engine/canvas/GreyOut.h"
 #include "engine/canvas/GridLayout.h"
@@ -23,6 +24,6 @@ void RegisterCanvasTypes(TypeRegistry& types) {
     types.Add<Canvas, CanvasGroup, GreyOut, Mask>();
     types.Add<Image, Text, CanvasParticles, CameraView>();
     types.Add<RowLayout, ColumnLayout, GridLayout, FitContent, LayoutHint>();
-    types.Add<Button, Toggle, Slider, ScrollView, PointerTrigger>();
+    types.Add<Button, Toggle, Slider, Dropdown, ScrollView, PointerTrigger>();
     Rendering::SetOverlay(Canvas::DrawAll);
 }
