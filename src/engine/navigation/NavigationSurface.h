@@ -29,7 +29,7 @@ public:
 
     Handle<Object> floor, obstacles;
     // The side of a cell of the grid the floor is baked on, in world units.
-    float cellSize = 0.05f;
+    float cellSize = 0.1f;
     // How far the floor keeps from its edges and from obstacles.
     float margin = 0.1f;
 
