@@ -114,6 +114,14 @@ TEST_F(LaunchTest, AnAccessDayThatCannotBeReadResetsTheDayOnceAndTheGameStarts) 
     EXPECT_EQ(UserManager::Instance->AccessDate(), "2026-03-01 00:00:00");
 }
 
+TEST_F(LaunchTest, StartingInTheTownBootsThereWithTheLogoAndTheZoom) {
+    options.scene = SceneNames::town;
+    Launch();
+    Play("until HUDLogo/Logo 5\nwait 3.5\nexpect HUDWorld/BuildButton");
+    EXPECT_TRUE(GameBuilderEssential::Instance->IsInitialized());
+    EXPECT_EQ(Statics::SCENE_ID, Statics::townSceneId);
+}
+
 TEST_F(LaunchTest, ARestartThroughTheLogoBootsANewStartUpObject) {
     EnterTown();
     const Handle<GameBuilderEssential> first = GameBuilderEssential::Instance;
