@@ -2,15 +2,25 @@
 
 #include "engine/assets/TypeRegistry.h"
 #include "world/areas/BlockSite.h"
+#include "world/areas/DecorationRoot.h"
 #include "world/areas/OpenAreaRoot.h"
+#include "world/areas/Unopen.h"
+#include "world/blocks/BlockComponents.h"
+#include "world/blocks/BlockManager.h"
 #include "world/blocks/BlockRoot.h"
+#include "world/blocks/BuildBox.h"
 #include "world/blocks/GameBuilderBlockSettings.h"
 #include "world/camera/CameraStretch.h"
 #include "world/camera/GameBuilderCameraSettings.h"
 #include "world/customers/GameBuilderCustomerSettings.h"
 #include "world/daynight/GameBuilderTimeSettings.h"
+#include "world/daynight/Light.h"
+#include "world/daynight/MaterialSetter.h"
+#include "world/effects/Overlay.h"
 #include "world/effects/UIPoolParticle.h"
+#include "world/effects/VisualEffectsManager.h"
 #include "world/hair/GameBuilderHairSettings.h"
+#include "world/hair/HairManager.h"
 #include "world/mission/GameBuilderSpecialMissionSettings.h"
 #include "world/offline/GameBuilderOfflineRewardSettings.h"
 #include "world/people/BreakPoint.h"
@@ -24,6 +34,11 @@ void RegisterWorldTypes(TypeRegistry& types) {
     types.Add<CameraStretch, GameBuilderCameraSettings>();
     types.Add<UIPoolParticle>();
     types.Add<BlockRoot, BlockSite, BreakPoint, OpenAreaRoot>();
+    types.Add<AreaManager, BlockManager, HairManager, OverlayManager, VisualEffectsManager>();
+    types.Add<BuildBox, BlockStateController, Developer_BecameInvisible, DecorationRoot, TrainRoot, OverlayProduce,
+              VisualEffectText1>();
+    types.Add<UnopenArea, UnopenLock, UnopenTouch, UnopenCloud>();
+    types.Add<LightManager, LightColorController, MaterialColorSetter, MaterialSetter, TimeSprite, ChangeMaterial>();
     types.Add<GameBuilderCustomerSettings, GameBuilderFlyingTobboSettings, GameBuilderHairSettings,
               GameBuilderIdolYarrelSettings, GameBuilderOfflineRewardSettings, GameBuilderPimsyPresentSettings,
               GameBuilderSpecialMissionSettings, GameBuilderTimeSettings, GameBuilderTreasureBoxSettings,

@@ -8,12 +8,19 @@
 #include "engine/text/Localization.h"
 #include "ui/alerts/TextAlertEvents.h"
 #include "ui/displays/GameUIManager.h"
+#include "world/areas/OpenAreaRoot.h"
+#include "world/blocks/BlockManager.h"
+#include "world/hair/HairManager.h"
 
 void MainController::OnStart() {
     GameBuilderEssential::Initialize(this);
 }
 
 void MainController::OnEssentialInitalized() {
+    // The town: the blocks first, then the districts, whose signs and plots ask about the blocks, then the stand.
+    if (BlockManager::Instance) BlockManager::Instance->Init();
+    if (AreaManager::Instance) AreaManager::Instance->Init();
+    if (HairManager::Instance) HairManager::Instance->Init();
     VCameraController::Instance->Init();
 
     if (Statics::SCENE_ID == Statics::introSceneId) {

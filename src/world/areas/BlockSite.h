@@ -2,9 +2,11 @@
 
 #include "engine/scene/Component.h"
 
+class GameBlock;
+class SpriteRenderer;
 struct GameAreaBlockSite;
 
-// The marked plot of a block that is not owned yet.
+// The marked plot of a block that is not owned yet. It goes when the block is bought.
 class BlockSite final : public Component {
 public:
     static void Describe(Schema<BlockSite>& schema);
@@ -13,6 +15,11 @@ public:
 
     const GameAreaBlockSite* Site() const { return site; }
 
+    Handle<SpriteRenderer> spriteRenderer;
+
 private:
+    void OnDestroy() override;
+    void BlockAdded();
+
     const GameAreaBlockSite* site = nullptr;
 };

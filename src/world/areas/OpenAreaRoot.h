@@ -1,19 +1,40 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "core/singleton/Singleton.h"
 
+class GameBuilderCameraSettings;
 class GameOpenArea;
+class UnopenArea;
 
-// The object of a district that opens, made from its RootPrefab.
+// Builds every district at the scene's start: the open ones finished, the closed ones under their clouds.
+class AreaManager final : public Singleton<AreaManager> {
+public:
+    // Once per town scene, after the blocks.
+    void Init();
+};
+
+// The object of a district that opens, made from its RootPrefab, and its opening.
 class OpenAreaRoot final : public Component {
 public:
     static void Describe(Schema<OpenAreaRoot>& schema);
 
-    // Open or closed as its record says; with `isSkipBuild` all at once.
+    // Open or closed as its record says.
     void Init(GameOpenArea& openArea, bool isSkipBuild);
+    void AddUnopen();
+    void AddArea(bool isSkipBuild);
 
     GameOpenArea* OpenArea() const { return openArea; }
+    UnopenArea* Cover() const { return unopenArea; }
+
+    GameBuilderCameraSettings* cameraSettings = nullptr;
 
 private:
+    void OnDestroy() override;
+    void OpenAreaUnlocked();
+    void AreaBuilded(bool isSkipBuild);
+    void Builded(bool isSkipBuild);
+    Routine IUnlock();
+
     GameOpenArea* openArea = nullptr;
+    Handle<UnopenArea> unopenArea;
 };

@@ -19,5 +19,7 @@ protected:
 // Puts the night material on the sprite of its object. Windows and lamps carry one, to glow in the dark.
 class MaterialSetter final : public Component, public IMaterialSetterInterface {
 public:
+    static void Describe(Schema<MaterialSetter>& schema);
+
     void SetMaterial(Material* material) override;
 };

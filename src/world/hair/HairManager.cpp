@@ -1,9 +1,86 @@
 #include "world/hair/HairManager.h"
 
+#include <algorithm>
+
+#include "GameBuilder/database/GameDatabase.h"
 #include "GameBuilder/items/GameCurrency.h"
 #include "GameBuilder/products/GameHair.h"
 #include "GameBuilder/user/UserManager.h"
+#include "core/numbers/PrintBigInteger.h"
+#include "core/pools/UIPoolItem.h"
+#include "engine/assets/Schema.h"
+#include "engine/base/Log.h"
+#include "engine/render/Camera.h"
+#include "world/hair/GameBuilderHairSettings.h"
+#include "world/visitors/GameBuilderIdolYarrelSettings.h"
 
-void HairManager::Produce(GameHair& hair, Vec3) {
-    UserManager::Instance->AddProduceHair(hair.ID, hair.HairProduce.Currency->ID, hair.SellPrice(), false);
+void HairManager::Describe(Schema<HairManager>& schema) {
+    schema.Field("standPool", &HairManager::standPool);
+    schema.Field("hairSettings", &HairManager::hairSettings);
+    schema.Field("idolYarrelSettings", &HairManager::idolYarrelSettings);
+}
+
+GameBuilderHairSettings& HairManager::Settings() const {
+    return hairSettings ? *hairSettings : GameDatabase::Instance->HairSettings();
+}
+
+void HairManager::Init() {
+    Settings().Init();
+    produces.clear();
+    if (standPool) standPool->Clear();
+    if (!standPool) return;
+    // A record of a product or a currency that the content no longer has gets no row, and stays saved for a content
+    // that has it again.
+    const std::vector<std::shared_ptr<HairProduceEntry>> saved = UserManager::Instance->sl.hairProduces;
+    for (const std::shared_ptr<HairProduceEntry>& record : saved) {
+        if (!GameDatabase::Instance->Hairs().Find(record->hairId) ||
+            !GameDatabase::Instance->Currencies().Find(record->sellCurrencyId)) {
+            Log::Warning("The shelf skips product {} sold for currency {}, which the content does not have",
+                         record->hairId, record->sellCurrencyId);
+            continue;
+        }
+        standPool->Pop(PoolItemData(HairProduceItemData{.entry = record}));
+    }
+}
+
+void HairManager::Produce(GameHair& hair, Vec3 from) {
+    AutoSale();
+    // The blessing raises the price once it comes to the town; until then nothing is blessed.
+    const bool blessed = false;
+    std::string price = hair.SellPrice();
+    std::shared_ptr<const HairProduceEntry> record =
+        UserManager::Instance->AddProduceHair(hair.ID, hair.HairProduce.Currency->ID, price, blessed);
+    if (!standPool) return;
+    const Camera* camera = Camera::Main();
+    const Vec2 screen = camera ? camera->WorldToScreen(Vec2(from)) : Vec2(0);
+    standPool->Pop(PoolItemData(HairProduceItemData{.entry = record, .useSave = true, .saveFrom = screen}));
+}
+
+void HairManager::AutoSale() {
+    const int capacity = Settings().HairProduceMaxStack;
+    const int count = static_cast<int>(produces.size());
+    if (count < capacity) return;
+    const std::vector<INewProduce*> oldest(produces.begin(), produces.begin() + (count - capacity + 1));
+    for (INewProduce* produce : oldest) produce->AutoSale();
+}
+
+void HairManager::Sell(const HairProduceEntry& entry) {
+    const HairProduceEntry sold = entry;
+    UserManager::Instance->RemoveProducedHair(entry);
+    UserManager::Instance->AddCurrency(sold.sellCurrencyId, sold.sellPrice);
+    if (GameHair* hair = GameDatabase::Instance->Hairs().Find(sold.hairId)) hair->Sold();
+}
+
+void HairManager::HalfSell(const HairProduceEntry& entry) {
+    const HairProduceEntry sold = entry;
+    UserManager::Instance->RemoveProducedHair(entry);
+    UserManager::Instance->AddCurrency(sold.sellCurrencyId, PrintBigInteger::Divide(sold.sellPrice, "2"));
+}
+
+void HairManager::RegisterProduce(INewProduce& produce) {
+    if (std::ranges::find(produces, &produce) == produces.end()) produces.push_back(&produce);
+}
+
+void HairManager::UnregisterProduce(INewProduce& produce) {
+    std::erase(produces, &produce);
 }

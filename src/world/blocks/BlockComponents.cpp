@@ -1,0 +1,153 @@
+#include "world/blocks/BlockComponents.h"
+
+#include "GameBuilder/blocks/GameBlock.h"
+#include "GameBuilder/people/GameNPC.h"
+#include "core/util/SystemUtil.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/Tweens.h"
+#include "engine/assets/Schema.h"
+#include "engine/base/Random.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Template.h"
+#include "world/areas/DecorationRoot.h"
+#include "world/blocks/BlockRoot.h"
+#include "world/effects/VisualEffectsManager.h"
+
+void BlockClickBehaviour::Init(GameBlock& block) {
+    gameBlock = &block;
+    SystemUtil::ChangeLayersRecursively(Owner(), "Block", false);
+    BoxCollider* box = Owner().Get<BoxCollider>();
+    if (!box) box = &Owner().Add<BoxCollider>();
+    box->offset = Vec2(block.ColliderOffset);
+    box->size = Vec2(block.ColliderSize);
+}
+
+void BlockClickBehaviour::Click() {
+    if (OnBlockClicked.HasListeners()) OnBlockClicked.Raise(Owner(), *gameBlock);
+}
+
+void BlockInOutBehaviour::Init(GameBlock& newBlock, Object& blockVisual, Animator* blockAnimator, bool) {
+    block = &newBlock;
+    animator = blockAnimator;
+    block->OnBlockEnter.Subscribe(this, &BlockInOutBehaviour::Enter);
+    block->OnBlockExit.Subscribe(this, &BlockInOutBehaviour::Exit);
+    block->OnBlockStateChanged.Subscribe(this, &BlockInOutBehaviour::StateChanged);
+
+    const GameNPC* npc = block->GameNPC;
+    Object* anchor = nullptr;
+    for (Object* child : blockVisual.Children()) {
+        if (child->Name() == "NPCRoot") anchor = child;
+    }
+    if (npc && npc->InsideVisualPrefab && anchor) {
+        Object& inside = npc->InsideVisualPrefab->Instantiate(anchor);
+        if (npc->InsideAnimator) inside.Add<Animator>(npc->InsideAnimator);
+        const SpriteRenderer* spot = anchor->Get<SpriteRenderer>();
+        for (SpriteRenderer* sprite : inside.GetAllInChildren<SpriteRenderer>(Inactive::Include)) {
+            if (sprite->Owner().Name().find("_Effect") != std::string::npos) {
+                sprite->sortingLayer = SortingLayer::Named("Particle");
+            } else if (spot) {
+                sprite->sortingLayer = spot->sortingLayer;
+                sprite->sortingOrder = spot->sortingOrder;
+            }
+        }
+        inside.SetActive(false);
+        insideNPCVisual = &inside;
+    }
+
+    // The walk-in of a new block's townsperson comes with the townspeople; until then every block is settled at
+    // once, as a skipped build is.
+    Settle();
+    if (block->UseSubNPC) Run(SubSpawn());
+}
+
+void BlockInOutBehaviour::Settle() {
+    if (insideNPCVisual) insideNPCVisual->SetActive(true);
+    SetState(1);
+    inited = true;
+}
+
+Routine BlockInOutBehaviour::SubSpawn() {
+    while (true) {
+        co_await Seconds(Random::Range(30.0f, 50.0f));
+        // The passer-by walks with the townspeople, who have not come to the town yet.
+    }
+}
+
+void BlockInOutBehaviour::OnDestroy() {
+    if (!block) return;
+    block->OnBlockEnter.Unsubscribe(this, &BlockInOutBehaviour::Enter);
+    block->OnBlockExit.Unsubscribe(this, &BlockInOutBehaviour::Exit);
+    block->OnBlockStateChanged.Unsubscribe(this, &BlockInOutBehaviour::StateChanged);
+}
+
+void BlockInOutBehaviour::SetState(int state) {
+    if (animator) animator->SetInt("State", state);
+}
+
+void BlockInOutBehaviour::Enter() {
+    SetActiveNPC(true);
+    SetState(1);
+}
+
+void BlockInOutBehaviour::Exit() {
+    SetActiveNPC(false);
+    SetState(0);
+}
+
+void BlockInOutBehaviour::StateChanged(int state) {
+    SetState(state);
+}
+
+void BlockInOutBehaviour::SetActiveNPC(bool active) {
+    if (!insideNPCVisual) return;
+    insideNPCVisual->SetActive(active);
+    if (active) Tweens::LocalMoveY(insideNPCVisual, 0, 1).From(0.3f);
+}
+
+void BlockUpgradeBehaviour::Init(GameBlock& newBlock) {
+    block = &newBlock;
+    block->OnBlockUpgraded.Subscribe(this, &BlockUpgradeBehaviour::BlockUpgraded);
+}
+
+void BlockUpgradeBehaviour::OnDestroy() {
+    if (block) block->OnBlockUpgraded.Unsubscribe(this, &BlockUpgradeBehaviour::BlockUpgraded);
+}
+
+void BlockUpgradeBehaviour::BlockUpgraded() {
+    if (block->UseUpgradeVisualEffect && VisualEffectsManager::Instance) {
+        VisualEffectsManager::Instance->Show(block->UpgradeVisualEffectEntry, Owner());
+    }
+}
+
+void BlockTutorialBehaviour::Init(GameBlock& newBlock) {
+    block = &newBlock;
+    if (!block->UseTutorial || !block->TutorialPrefab) return;
+    Object& pointer = block->TutorialPrefab->Instantiate(&Owner());
+    pointer.SetLocalPosition(block->TutorialPosition);
+    pointer.SetLocalScale(block->TutorialScale);
+}
+
+void Developer_BecameInvisible::Describe(Schema<Developer_BecameInvisible>& schema) {
+    schema.Field("blockRoot", &Developer_BecameInvisible::blockRoot);
+    schema.Field("decorationRoot", &Developer_BecameInvisible::decorationRoot);
+}
+
+void Developer_BecameInvisible::OnCreate() {
+    if (Renderer* renderer = Owner().Get<Renderer>()) {
+        renderer->OnBecameInvisible.Subscribe(this, [this] { Switch(false); });
+        renderer->OnBecameVisible.Subscribe(this, [this] { Switch(true); });
+    }
+}
+
+void Developer_BecameInvisible::Switch(bool visible) {
+    if (blockRoot && blockRoot->GetAnimator()) blockRoot->GetAnimator()->SetEnabled(visible);
+    if (!decorationRoot) return;
+    // A look that holds this renderer stays on, or it could never be seen again; it comes back built, not building.
+    Object* look = decorationRoot->Visual();
+    if (look && !Owner().IsWithin(*look)) look->SetActive(visible);
+    if (Animator* animator = decorationRoot->GetAnimator()) {
+        animator->SetEnabled(visible);
+        if (visible) animator->SetBool("Builded", true);
+    }
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "core/touch/EventTriggerBehaviour.h"
+
+class Animator;
+class BlockRoot;
+class DecorationRoot;
+class GameBlock;
+
+// The tap target of a built block. Every tap is told, drags included: the listeners judge.
+class BlockClickBehaviour final : public EventTriggerBehaviour {
+public:
+    static inline Event<Object&, GameBlock&> OnBlockClicked;
+
+    void Init(GameBlock& block);
+    void Click() override;
+
+    GameBlock* Block() const { return gameBlock; }
+
+private:
+    GameBlock* gameBlock = nullptr;
+};
+
+// The townsperson seen inside a block, and its arrival after a purchase.
+class BlockInOutBehaviour final : public Component {
+public:
+    void Init(GameBlock& block, Object& blockVisual, Animator* blockAnimator, bool isSkipBuild);
+    // The block's townsperson is in place.
+    bool Inited() const { return inited; }
+    void SetActiveNPC(bool active);
+    Object* InsideNPCVisual() const { return insideNPCVisual; }
+
+private:
+    void OnDestroy() override;
+    void Enter();
+    void Exit();
+    void StateChanged(int state);
+    void SetState(int state);
+    void Settle();
+    Routine SubSpawn();
+
+    GameBlock* block = nullptr;
+    Handle<Animator> animator;
+    Handle<Object> insideNPCVisual;
+    bool inited = false;
+};
+
+// Shows the block's effect at each upgrade.
+class BlockUpgradeBehaviour final : public Component {
+public:
+    void Init(GameBlock& block);
+
+private:
+    void OnDestroy() override;
+    void BlockUpgraded();
+
+    GameBlock* block = nullptr;
+};
+
+// Holds the block's tutorial pointer.
+class BlockTutorialBehaviour final : public Component {
+public:
+    void Init(GameBlock& block);
+
+private:
+    GameBlock* block = nullptr;
+};
+
+// Stills what is off screen: the animator of a block, and a decoration's look. The townspeople's come with them.
+class Developer_BecameInvisible final : public Component {
+public:
+    static void Describe(Schema<Developer_BecameInvisible>& schema);
+
+    Handle<BlockRoot> blockRoot;
+    Handle<DecorationRoot> decorationRoot;
+
+private:
+    void OnCreate() override;
+    void Switch(bool visible);
+};
