@@ -4,6 +4,7 @@
 #include "GameBuilder/areas/GameBreakPoint.h"
 #include "GameBuilder/blocks/GameBlock.h"
 #include "GameBuilder/templates/DecorationTemplate.h"
+#include "core/util/SystemUtil.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Schema.h"
 #include "engine/camera/CameraBrain.h"
@@ -11,7 +12,6 @@
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Template.h"
-#include "core/util/SystemUtil.h"
 #include "ui/displays/GameUIManager.h"
 #include "world/areas/BlockSite.h"
 #include "world/areas/DecorationRoot.h"
@@ -72,7 +72,8 @@ void DecorationRoot::Init(const GameAreaDecoration& decoration, Object* parent, 
     made.SetLocalScale(look.Scale);
     visual = &made;
     if (look.UseNightMaterial) IMaterialSetterInterface::SetAll(made, look.NightMaterial);
-    if (decoration.UseSortingGroup) made.Add<SortingGroup>(decoration.InstallSortingLayerID, decoration.InstallSortingOrder);
+    if (decoration.UseSortingGroup)
+        made.Add<SortingGroup>(decoration.InstallSortingLayerID, decoration.InstallSortingOrder);
     if (decoration.UseParallax) {
         made.Add<ParallaxLayer>().Init(decoration.UseParallaxX, decoration.UseParallaxY, decoration.ParallaxFactor);
     }

@@ -70,7 +70,7 @@ public:
     Sprite* lockIcon = nullptr;
     Sprite* unlockIcon = nullptr;
     GameBuilderCameraSettings* cameraSettings = nullptr;
-    Event<int> OnLock;    // With the district's ID.
+    Event<int> OnLock;  // With the district's ID.
     Event<int> OnUnlock;
 
 private:

@@ -30,15 +30,12 @@ void BuildBox::ChangeState(int newState) {
         case 2:
             if (animator) animator->SetTrigger("Open");
             break;
-        case 3:
-            onOpen.Raise();
-            break;
+        case 3: onOpen.Raise(); break;
         case 4:
             onEnd.Raise();
             Owner().Destroy();
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

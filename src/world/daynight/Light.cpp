@@ -51,7 +51,9 @@ void LightColorController::Describe(Schema<LightColorController>& schema) {
 }
 
 void LightColorController::OnEnable() {
-    time = 0;
+    // The look of the hour the manager knows, day when there is none.
+    const LightManager* manager = LightManager::Instance;
+    time = manager && manager->lightColorController.Get() == this && !manager->IsOn() ? 1 : 0;
     setters = Owner().GetAllInChildren<MaterialSetterInterface>(Inactive::Include);
     for (MaterialSetterInterface* setter : setters) setter->Refresh();
     Push();
@@ -179,5 +181,6 @@ void ChangeMaterial::Describe(Schema<ChangeMaterial>& schema) {
 void ChangeMaterial::Update() {
     if (!useUpdate) return;
     useUpdate = false;
-    for (SpriteRenderer* sprite : Owner().GetAllInChildren<SpriteRenderer>(Inactive::Include)) sprite->material = material;
+    for (SpriteRenderer* sprite : Owner().GetAllInChildren<SpriteRenderer>(Inactive::Include))
+        sprite->material = material;
 }

@@ -99,10 +99,10 @@ void GameBuilderHairSettings::SpeedUp() {
         return;
     }
     if (!AdsManager::Instance || !AdUnitTemplate) return;
-    AdsManager::Instance->Show(AdUnitTemplate->entryName, "2", [self = Handle<GameBuilderHairSettings>(this)](
-                                                                   AdCallbackState state) {
-        if (state == AdCallbackState::Success && self) self->StartSpeedUp();
-    });
+    AdsManager::Instance->Show(AdUnitTemplate->entryName, "2",
+                               [self = Handle<GameBuilderHairSettings>(this)](AdCallbackState state) {
+                                   if (state == AdCallbackState::Success && self) self->StartSpeedUp();
+                               });
 }
 
 void GameBuilderHairSettings::StartSpeedUp() {

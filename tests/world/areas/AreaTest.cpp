@@ -1,0 +1,113 @@
+#include "GameBuilder/areas/GameOpenArea.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Stage.h"
+#include "world/WorldFixture.h"
+#include "world/areas/BlockSite.h"
+#include "world/areas/Unopen.h"
+
+namespace {
+
+class AreaTest : public WorldFixture {
+protected:
+    AreaTest() {
+        for (const auto& [name, text] : content) AddContent(fmt::format("Database/{}.json", name), text);
+    }
+
+    static GameOpenArea& District() { return Database().OpenAreas().Get(900); }
+    template <class T>
+    static std::vector<T*> All() {
+        std::vector<T*> found;
+        for (Object* object : Stage::Roots()) {
+            for (T* component : object->GetAllInChildren<T>()) found.push_back(component);
+        }
+        return found;
+    }
+    void Release() {
+        Input::SendPointerButton(true, Vec2(10, 10));
+        Frames(1);
+        Input::SendPointerButton(false, Vec2(10, 10));
+        Frames(1);
+    }
+    void OwnMint() {
+        User().AddCurrency(1, "50");
+        User().BuyBlock(901);
+    }
+
+    static constexpr std::pair<const char*, const char*> content[] = {
+        {"Test/open-root", R"({"OpenAreaRoot": {}})"},
+        {"Test/lock", R"({"UnopenLock": {}})"},
+        {"Test/touch", R"({"UnopenTouch": {}})"},
+        {"Test/cover", R"({"UnopenArea": {"unopenLockPrefab": "Database/Test/lock",
+            "unopenTouchPrefab": "Database/Test/touch"},
+            "children": [{"name": "Cloud", "SpriteRenderer": {}, "UnopenCloud": {"spriteRenderer": "Cloud"}}]})"},
+        {"Test/site", R"({"BlockSite": {}})"},
+        {"Areas/test-meadow", R"({"class": "GameArea", "ID": 901,
+            "Decorations": [{"Template": "Database/Test/lamp", "InstallPosition": [20, 1]}],
+            "BlockSites": [{"Prefab": "Database/Test/site", "TargetBlock": "Database/Blocks/test-mint",
+                            "Color": "#ffffff", "InstallPosition": [8, 4]}]})"},
+        {"OpenAreas/test-district", R"({"class": "GameOpenArea", "ID": 900, "entryDisplayName": "Currency_Coins",
+            "RootPrefab": "Database/Test/open-root", "Area": "Database/Areas/test-meadow",
+            "RequirementBlock": "Database/Blocks/test-mint", "ZoomSize": 6,
+            "Unopen": {"Prefab": "Database/Test/cover", "InstallPosition": [20, 0], "InstallDelay": 0.5}})"},
+    };
+};
+
+TEST_F(AreaTest, AClosedDistrictWaitsUnderItsCloudsForItsBlock) {
+    Boot();
+    ASSERT_EQ(All<UnopenLock>().size(), 1u);
+    UnopenLock& lock = *All<UnopenLock>().front();
+    EXPECT_FALSE(lock.IsReady());
+    lock.Click();
+    EXPECT_FALSE(District().HasEntry());
+    EXPECT_EQ(All<UnopenCloud>().size(), 1u);
+    EXPECT_EQ(All<UnopenCloud>().front()->Owner().Find("Shadow") != nullptr, true);
+    EXPECT_TRUE(All<BlockSite>().empty()) << "the district is not open";
+}
+
+TEST_F(AreaTest, TheReadySignOpensTheDistrictOnAnyReleaseAfterTwoSeconds) {
+    Boot(false);
+    OwnMint();
+    BlockManager::Instance->Init();
+    AreaManager::Instance->Init();
+    UnopenLock& lock = *All<UnopenLock>().front();
+    ASSERT_TRUE(lock.IsReady()) << "ready at once, with no animation";
+    EXPECT_TRUE(cameras.empty());
+
+    lock.Click();
+    EXPECT_TRUE(District().HasEntry()) << "saved before anything is shown";
+    EXPECT_THAT(cameras, testing::ElementsAre("follow 2"));
+    Frames(2);
+    ASSERT_EQ(All<UnopenTouch>().size(), 1u);
+    Release();
+    EXPECT_EQ(All<UnopenCloud>().size(), 1u) << "too early";
+    Wait(2);
+    Release();
+    Wait(1.1f);
+    EXPECT_TRUE(All<UnopenCloud>().empty());
+
+    // 0.5 s of the district's delay, then the area: 0.5 s, no earlier decorations, 0.5 s, the lamp, 1 s.
+    Wait(1.2f);
+    EXPECT_TRUE(banners.empty());
+    Wait(0.3f);
+    EXPECT_EQ(banners.size(), 1u);
+    EXPECT_EQ(cameras.back(), "active 0");
+    EXPECT_TRUE(All<BlockSite>().empty()) << "the mint is owned, so it has no plot";
+}
+
+TEST_F(AreaTest, AnOpenDistrictStandsAtOnceWithThePlotsOfItsMissingBlocks) {
+    Boot(false);
+    User().AddOpenArea(900);
+    BlockManager::Instance->Init();
+    AreaManager::Instance->Init();
+    EXPECT_TRUE(All<UnopenLock>().empty());
+    ASSERT_EQ(All<BlockSite>().size(), 1u);
+    EXPECT_TRUE(banners.empty());
+    EXPECT_TRUE(cameras.empty());
+
+    User().AddCurrency(1, "50");
+    Block(901).Buy();
+    Frames(1);
+    EXPECT_TRUE(All<BlockSite>().empty());
+}
+
+}  // namespace
