@@ -67,7 +67,7 @@ inline const std::pair<const char*, const char*> fixture[] = {
         "Products": [{"Type": "Hair", "Hair": "Database/Hairs/test-wig"}]})"},
     {"Productions/test-coins", R"({"class": "GameProduction", "ID": 901, "ProductionTime": 4,
         "BaseStat": "Database/Stats/test-yield", "PerSecStat": "Database/Stats/test-yield",
-        "Products": [{"Type": "Currency", "Currency": "Database/Currencies/coins"}]})"},
+        "Products": [{"Type": "Currency", "Currency": "Database/Currencies/test-shells"}]})"},
     {"Blocks/test-salon", R"({"class": "GameBlock", "ID": 900, "StartHave": true, "Type": "Produce",
         "BlockCost": {"Currency": "Database/Currencies/coins", "Amount": "0"},
         "RootPrefab": "Database/Test/root", "VisualPrefab": "Database/Test/look", "InstallPosition": [3, 4],

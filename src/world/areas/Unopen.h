@@ -36,6 +36,7 @@ public:
     void Hide();
     bool Hided() const { return hided; }
     UnopenLock* Lock() const { return unopenLock; }
+    GameOpenArea* OpenArea() const { return openArea; }
     UnopenTouch* Touch() const { return unopenTouch; }
 
     VisualEffectEntry hideVisualEffect;
@@ -62,6 +63,7 @@ public:
     void Setting();
     void Click() override;
     bool IsReady() const { return isReady; }
+    GameOpenArea* OpenArea() const { return openArea; }
 
     Handle<SpriteRenderer> bg;
     Handle<SpriteRenderer> icon;

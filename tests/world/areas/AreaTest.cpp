@@ -1,3 +1,4 @@
+#include "GameBuilder/areas/GameArea.h"
 #include "GameBuilder/areas/GameOpenArea.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Stage.h"
@@ -14,13 +15,22 @@ protected:
     }
 
     static GameOpenArea& District() { return Database().OpenAreas().Get(900); }
+    // Those of the test's district and block; the shipped town stands beside them.
     template <class T>
     static std::vector<T*> All() {
         std::vector<T*> found;
         for (Object* object : Stage::Roots()) {
-            for (T* component : object->GetAllInChildren<T>()) found.push_back(component);
+            for (T* component : object->GetAllInChildren<T>()) {
+                if (Ours(*component)) found.push_back(component);
+            }
         }
         return found;
+    }
+    static bool Ours(const UnopenLock& lock) { return lock.OpenArea() == &District(); }
+    static bool Ours(const BlockSite& site) { return site.Site()->TargetBlock->ID == 901; }
+    static bool Ours(const Component& component) {
+        const UnopenArea* cover = component.Owner().GetInParents<UnopenArea>();
+        return !cover || cover->OpenArea() == &District();
     }
     void Release() {
         Input::SendPointerButton(true, Vec2(10, 10));

@@ -116,17 +116,17 @@ TEST_F(BlockTest, AHairBlockFillsTheShelfEachCycleAndTheSpeedUpHalvesIt) {
     EXPECT_EQ(User().sl.hairProduces.size(), before + 2);
 }
 
-TEST_F(BlockTest, ACoinBlockPaysItsYieldEachCycle) {
+TEST_F(BlockTest, ACurrencyBlockPaysItsYieldEachCycle) {
     Boot();
     User().AddCurrency(1, "50");
-    const std::string start = PrintBigInteger::Subtract(Coins(), "50");
+    const std::string start = Shells();
     Block(901).Buy();
     Wait(1.6f);
     RootOf(901)->Owner().Find("crate")->Require<BuildBox>().ChangeState(3);
     Wait(1.1f);
-    EXPECT_EQ(Coins(), start);
+    EXPECT_EQ(Shells(), start);
     Wait(4);
-    EXPECT_EQ(Coins(), PrintBigInteger::Add(start, "7"));
+    EXPECT_EQ(Shells(), PrintBigInteger::Add(start, "7"));
     EXPECT_THAT(banners, testing::IsEmpty()) << "no product needs the mint";
 }
 

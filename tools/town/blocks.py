@@ -1,0 +1,458 @@
+"""Writes the town's buildings, wigs and districts into the content, from the plan in layout.py and the drawings.
+
+For each of the 36 buildings: its block definition (Database/Blocks), the area that it opens with (Database/Areas),
+its production with the stat that it feeds, and its look (Templates/Town/Blocks), with the moving parts animated and
+the windows lit at night. For each district that opens: its definition (Database/OpenAreas), its area with the plots
+of its buildings, and its cover of clouds (Templates/Town/Unopen). The 24 wigs go to Database/Hairs. The texts go to
+Text/en/town.json and Text/ko/town.json.
+
+Run tools/art/buildings.py with a file name first, and give that file here:
+
+    python3 tools/art/buildings.py /tmp/layouts.json && python3 tools/town/blocks.py /tmp/layouts.json
+"""
+
+import json
+import math
+import re
+import sys
+from pathlib import Path
+
+import layout
+
+ROOT = Path(__file__).resolve().parents[2]
+CONTENT = ROOT / "content"
+NOTE = "// Written by tools/town/blocks.py from the plan in tools/town/layout.py."
+
+COINS, HEARTS, GEMS, STARS = (f"Database/Currencies/{name}" for name in ("coins", "hearts", "gems", "stars"))
+NIGHT_GLOW = "Art/Materials/night-glow"
+
+# slug: (kind, English name, Korean name). Kinds: wigs (a salon), coins, hearts (leisure), or the feature it holds.
+BUILDINGS = {
+    "town-hall": ("quests", "Town hall", "마을 회관"),
+    "curl-salon": ("wigs", "Curl salon", "곱슬 미용실"),
+    "wool-mill": ("coins", "Wool mill", "양털 방앗간"),
+    "yarn-house": ("coins", "Yarn house", "실타래 집"),
+    "bun-bakery": ("coins", "Bun bakery", "번빵 가게"),
+    "tea-garden": ("hearts", "Tea garden", "찻집 정원"),
+    "post-office": ("present", "Post office", "우체국"),
+    "braid-studio": ("wigs", "Braid studio", "땋은머리 공방"),
+    "jam-cottage": ("coins", "Jam cottage", "잼 오두막"),
+    "acorn-bank": ("treasure", "Acorn bank", "도토리 은행"),
+    "honey-hut": ("coins", "Honey hut", "꿀 오두막"),
+    "tv-house": ("tickets", "TV house", "텔레비전 집"),
+    "treehouse": ("hearts", "Treehouse", "나무 위 오두막"),
+    "dye-works": ("coins", "Dye works", "염색 공방"),
+    "gazette": ("mission", "Gazette", "마을 신문사"),
+    "boat-shed": ("hearts", "Boat shed", "보트 창고"),
+    "bandstand": ("music", "Bandstand", "야외 음악당"),
+    "balloon-port": ("visitor", "Balloon port", "열기구 정류장"),
+    "bubble-baths": ("hearts", "Bubble baths", "거품 목욕탕"),
+    "station": ("station", "Station", "기차역"),
+    "ribbon-factory": ("coins", "Ribbon factory", "리본 공장"),
+    "kitchen": ("recipes", "Kitchen", "부엌"),
+    "hat-shop": ("coins", "Hat shop", "모자 가게"),
+    "star-stage": ("blessing", "Star stage", "별빛 무대"),
+    "snooze-inn": ("hearts", "Snooze inn", "꾸벅 여관"),
+    "mole-stall": ("whack", "Mole stall", "두더지 놀이터"),
+    "floss-stand": ("coins", "Floss stand", "솜사탕 가판대"),
+    "dice-pavilion": ("dice", "Dice pavilion", "주사위 정자"),
+    "toy-workshop": ("coins", "Toy workshop", "장난감 공방"),
+    "carousel": ("hearts", "Carousel", "회전목마"),
+    "big-wheel": ("hearts", "Big wheel", "대관람차"),
+    "cloud-spinnery": ("coins", "Cloud spinnery", "구름 물레방"),
+    "glasshouse": ("hearts", "Glasshouse", "유리 온실"),
+    "clock-tower": ("hearts", "Clock tower", "시계탑"),
+    "golden-comb": ("coins", "Golden comb", "황금 빗 살롱"),
+    "observatory": ("hearts", "Observatory", "천문대"),
+}
+
+# Files and IDs that other content already points at.
+FILES = {"curl-salon": "cosy-salon"}
+TERMS = {"wool-mill": "Block_WoolMill", "curl-salon": "Block_CosySalon", "gazette": "Block_Gazette"}
+FIXED_IDS = {"wool-mill": 1, "curl-salon": 2, "gazette": 3}
+STARTING = {"town-hall", "wool-mill"}
+
+DISTRICT_NAMES = {
+    "green": ("Village green", "마을 잔디밭"), "orchard": ("Orchard", "과수원"), "lakeside": ("Lakeside", "호숫가"),
+    "station-quarter": ("Station quarter", "기차역 거리"), "fairground": ("Fairground", "놀이 광장"),
+    "hilltop": ("Hilltop", "언덕 마루"),
+}
+DISTRICT_TERMS = {"orchard": "OpenArea_Orchard"}
+DISTRICT_IDS = {"orchard": 1, "lakeside": 2, "station-quarter": 3, "fairground": 4, "hilltop": 5}
+
+# Two lines of twelve: (file, English, Korean). The soft bob keeps its file and ID.
+WIGS = [
+    [("soft-bob", "Soft bob", "단발 가발"), ("pigtails", "Pigtails", "양갈래 머리"), ("ringlets", "Ringlets", "나선 곱슬"),
+     ("quiff", "Quiff", "앞머리 웨이브"), ("pom-poms", "Pom-poms", "방울 머리"), ("cauliflower", "Cauliflower curls", "꽃양배추 곱슬"),
+     ("beehive", "Beehive", "벌집 올림머리"), ("pompadour", "Pompadour", "퐁파두르"), ("lion-mane", "Lion's mane", "사자 갈기"),
+     ("cloud-puff", "Cloud puff", "구름 솜머리"), ("candy-swirl", "Candy swirl", "사탕 소용돌이"),
+     ("judge", "Judge's wig", "판사 가발")],
+    [("long-plait", "Long plait", "긴 땋은머리"), ("fishtail", "Fishtail", "피시테일"), ("top-knot", "Top knot", "상투 머리"),
+     ("pretzel", "Pretzel bun", "프레첼 틀어올림"), ("crown-braid", "Crown braid", "왕관 땋기"),
+     ("basket-weave", "Basket weave", "바구니 엮음"), ("daisy-chain", "Daisy chain", "데이지 화관"),
+     ("mermaid", "Mermaid waves", "인어 물결"), ("peg", "Peg curls", "빨래집게 곱슬"),
+     ("rainbow-locks", "Rainbow locks", "무지개 머리"), ("shooting-star", "Shooting star", "별똥별 머리"),
+     ("golden-cascade", "Golden cascade", "황금 폭포")],
+]
+# The blocks whose purchase brings each wig of a line to its salon, in order; the first is the salon itself.
+WIG_BLOCKS = [
+    ["curl-salon", "yarn-house", "bun-bakery", "jam-cottage", "honey-hut", "dye-works", "ribbon-factory", "hat-shop",
+     "floss-stand", "toy-workshop", "cloud-spinnery", "golden-comb"],
+    ["braid-studio", "tea-garden", "treehouse", "boat-shed", "bubble-baths", "snooze-inn", "carousel", "big-wheel",
+     "glasshouse", "clock-tower", "observatory", "golden-comb"],
+]
+
+TIMES = {"wigs": 8, "coins": 6, "hearts": 10}
+
+
+def write(path, data, note=None):
+    target = CONTENT / f"{path}.json"
+    target.parent.mkdir(parents=True, exist_ok=True)
+    text = json.dumps(data, ensure_ascii=False, separators=(",", ":"))
+    target.write_text(f"{note or NOTE}\n{text}\n")
+
+
+def camel(slug):
+    return "".join(word.capitalize() for word in slug.split("-"))
+
+
+def r2(value):
+    return round(value + 0, 3)
+
+
+def price(order):
+    """The cost of the n-th building to buy, from the salon's 50 coins on: the town grows by about 1.9 a step."""
+    value = 50 * 1.9 ** order
+    digits = max(0, int(math.log10(value)) - 1)
+    return str(int(round(value / 10 ** digits) * 10 ** digits))
+
+
+def motion(part):
+    """An endless clip: sway and spin turn it, bob and slide move it, puff and pulse scale it."""
+    a = part["amount"]
+    kind = part["motion"]
+    if kind == "sway":
+        track, ease = {"rotation+": [0, a, 0, -a, 0]}, "InOutSine"
+    elif kind == "spin":
+        track, ease = {"rotation+": [[0, 0], [part["period"], -a]]}, "Linear"
+    elif kind == "bob":
+        track, ease = {"position.y+": [0, r2(a), 0, r2(-a), 0]}, "InOutSine"
+    elif kind == "slide":
+        track, ease = {"position.x+": [0, r2(a), 0, r2(-a), 0]}, "InOutSine"
+    elif kind == "puff":
+        track, ease = {"scale*": [1, 1.25, 1], "position.y+": [0, r2(a), 0]}, "InOutSine"
+    else:
+        track, ease = {"scale*": [1, 1 + a, 1]}, "InOutSine"
+    return {"controller": {"states": {"Move": {"length": part["period"], "loop": True, "ease": ease,
+                                               "randomStart": True, "tracks": track}}}}
+
+
+def look(slug, drawn):
+    """The block's visual: the body, the moving parts behind and in front of it, and the lit windows."""
+    parts = {part["name"]: part for part in drawn["parts"]}
+
+    def part_object(part):
+        x, y = part["position"]
+        if part.get("parent"):
+            px, py = parts[part["parent"]]["position"]
+            x, y = x - px, y - py
+        order = -1 if part["layer"] == "behind" else 1
+        children = [part_object(child) for child in drawn["parts"] if child.get("parent") == part["name"]]
+        found = {"name": part["name"], "position": [r2(x), r2(y)],
+                 "SpriteRenderer": {"sprite": part["sprite"], "sortingOrder": order}, "Animator": motion(part)}
+        if children:
+            found["children"] = children
+        return found
+
+    children = [part_object(part) for part in drawn["parts"] if not part.get("parent")]
+    children.append({"name": "Glow", "SpriteRenderer": {"sprite": f"Art/Buildings/{slug}-glow", "sortingOrder": 2,
+                                                         "material": NIGHT_GLOW}, "MaterialSetter": {}})
+    return {"name": slug, "SpriteRenderer": {"sprite": f"Art/Buildings/{slug}-body"}, "children": children}
+
+
+def main():
+    drawn = json.loads(Path(sys.argv[1]).read_text())
+    en, ko = {}, {}
+    order = [slug for district in layout.DISTRICTS for slug, *_ in district.buildings]
+    assert sorted(order) == sorted(BUILDINGS), "every building of the plan needs a line in BUILDINGS"
+    ids, next_id = {}, 4
+    for slug in order:
+        if slug in FIXED_IDS:
+            ids[slug] = FIXED_IDS[slug]
+        else:
+            ids[slug], next_id = next_id, next_id + 1
+    district_of = {slug: district for district in layout.DISTRICTS for slug, *_ in district.buildings}
+    bought = [slug for slug in order if slug not in STARTING]
+    # The salon first, then the plan's order: each building costs more than the one before.
+    bought.remove("curl-salon")
+    bought.insert(0, "curl-salon")
+    cost_rank = {slug: rank for rank, slug in enumerate(bought)}
+    wig_of = {}
+    for line, blocks in enumerate(WIG_BLOCKS):
+        for index, slug in enumerate(blocks):
+            wig_of.setdefault(slug, []).append((line, index))
+    block_file = {slug: f"Database/Blocks/{FILES.get(slug, slug)}" for slug in order}
+
+    # ---- Stats and curves shared by kind
+    write("Database/Levels/block-cost", {"class": "GameLevel", "BaseValue": "25", "StartCoefficient": 1,
+                                         "UsePower": True, "PowerValue": 1.14},
+          "// Each level of a block costs 14% more than the last, from its own first price up.")
+    write("Database/Levels/block-yield", {"class": "GameLevel", "MaxLevel": 100, "BaseValue": "1",
+                                          "StartCoefficient": 1, "UsePower": True, "PowerValue": 1.08,
+                                          "LevelBonuses": [{"Level": 25, "Multiple": 2}, {"Level": 50, "Multiple": 2},
+                                                           {"Level": 75, "Multiple": 2}]},
+          "// What a block yields at each level, as a multiple of its first yield: 8% more a level, doubled "
+          "at 25, 50 and 75.")
+    write("Database/Levels/salon-bonus", {"class": "GameLevel", "MaxLevel": 100, "BaseValue": "0",
+                                          "StartCoefficient": 1, "UseAddition": True, "AdditionValue": 6},
+          "// Percent that a salon's level adds to the price of the wigs of its line: 6 a level above the first.")
+
+    for slug in order:
+        kind, english, korean = BUILDINGS[slug]
+        district = district_of[slug]
+        _, x, lane_y, _ = next(b for b in district.buildings if b[0] == slug)
+        size = drawn[slug]
+        term = TERMS.get(slug, f"Block_{camel(slug)}")
+        if slug not in TERMS:
+            en[term], ko[term] = english, korean
+        en[f"{term}_Info"], ko[f"{term}_Info"] = info(kind, english)
+        rank = cost_rank.get(slug)
+        first_cost = price(rank) if rank is not None else "0"
+        block = {"class": "GameBlock", "ID": ids[slug], "entryDisplayName": term,
+                 "entryIcon": f"Art/Buildings/{slug}",
+                 "Type": {"wigs": "Produce", "coins": "Produce", "hearts": "Healiing"}.get(kind, "Function"),
+                 "StartHave": slug in STARTING,
+                 "BlockCost": {"Free": slug in STARTING, "Currency": COINS, "Amount": first_cost},
+                 "RootPrefab": "Templates/Town/BlockRoot", "VisualPrefab": f"Templates/Town/Blocks/{slug}",
+                 "SpriteSortingLayerID": "Default", "UseNightMaterial": True, "NightMaterial": NIGHT_GLOW,
+                 "ColliderOffset": [0, r2(size["height"] * 0.45)],
+                 "ColliderSize": [r2(size["width"] * 0.85), r2(size["height"] * 0.9)],
+                 "InstallPosition": [x, r2(lane_y + layout.DOORSTEP)],
+                 "ZoomSize": 3.6, "ZoomOffset": [0, 1.3], "BuildZoomSize": 3.1, "DecorationZoomSize": 3.6,
+                 "BuildBoxPrefab": f"Templates/Town/Crate-{crate(kind)}", "BuildBoxScale": [1, 1, 1],
+                 "UseBuildVisualEffect": True,
+                 "BuildVisualEffectEntry": {"Template": "Database/Templates/Effects/dust", "Duration": 1.5},
+                 "UseOpenVisualEffect": True,
+                 "OpenVisualEffectEntry": {"Template": "Database/Templates/Effects/sparkle", "Duration": 2,
+                                           "PositionOffset": [0, 1.2]},
+                 "UseUpgradeVisualEffect": True,
+                 "UpgradeVisualEffectEntry": {"Template": "Database/Templates/Effects/level-up", "Duration": 1.6,
+                                              "PositionOffset": [0, r2(size["height"] * 0.6)]},
+                 "GameArea": f"Database/Areas/{area_file(slug)}"}
+        if district.requires:
+            block |= {"UseOpenRequirementOpenArea": True,
+                      "OpenRequirementOpenArea": f"Database/OpenAreas/{district.name}"}
+        stats = []
+        if kind in ("wigs", "coins", "hearts"):
+            stat = f"Database/Stats/{slug}-yield"
+            if kind == "wigs":
+                write(stat, {"class": "GameStat", "ID": 100 + ids[slug], "IsPercent": True,
+                             "entryDisplayName": "Stat_SalonBonus", "entryIcon": "Art/Icons/stat-wig-price"},
+                      f"// What the {english.lower()}'s level adds to the price of its wigs, in percent.")
+                block["BlockUpgrade"] = {"CostCurrency": COINS, "CostLevel": cost_curve(slug, first_cost),
+                                         "Stat": stat, "StatLevel": "Database/Levels/salon-bonus"}
+            else:
+                currency = COINS if kind == "coins" else HEARTS
+                base = yield_of(kind, rank)
+                write(stat, {"class": "GameStat", "ID": 100 + ids[slug],
+                             "entryDisplayName": "Stat_CoinIncome" if kind == "coins" else "Stat_HeartIncome",
+                             "entryIcon": "Art/Icons/stat-income",
+                             "StatBonuses": [{"Stat": "Database/Stats/coin-bonus" if kind == "coins"
+                                              else "Database/Stats/heart-bonus"}]},
+                      f"// What the {english.lower()} pays each round; only its own level feeds it.")
+                block["BlockUpgrade"] = {"CostCurrency": COINS if kind == "coins" else HEARTS,
+                                         "CostLevel": cost_curve(slug, first_cost if kind == "coins"
+                                                                 else str(max(5, int(first_cost) // 40))),
+                                         "Stat": stat, "StatLevel": yield_curve(slug, base)}
+            block["UseBlockUpgrade"] = True
+            production = {"class": "GameProduction", "ID": ids[slug], "ProductionTime": TIMES[kind],
+                          "PerSecStat": "Database/Stats/coin-income" if kind != "hearts"
+                          else "Database/Stats/heart-income"}
+            if kind == "wigs":
+                line = 0 if slug == "curl-salon" else 1
+                production |= {"UseStack": True, "Products": [{"Type": "Hair", "Hair": f"Database/Hairs/{wig[0]}"}
+                                                              for wig in WIGS[line]],
+                               "BaseStat": stat}
+                if line == 0:
+                    production |= {"UseTutorial": True, "TutorialId": 1, "TutorialProductionTime": 3}
+            else:
+                production |= {"BaseStat": stat, "Products": [{"Type": "Currency", "Currency": currency}]}
+            production_file = {"curl-salon": "salon", "wool-mill": "mill"}.get(slug, slug)
+            write(f"Database/Productions/{production_file}", production,
+                  f"// A round of the {english.lower()}.")
+            block |= {"UseProduction": True, "Production": f"Database/Productions/{production_file}",
+                      "ProductionOffset": [0, r2(size["height"] * 0.55)]}
+        for line, index in wig_of.get(slug, []):
+            wig = WIGS[line][index]
+            stats.append({"Stat": f"Database/Stats/{wig[0]}-price", "Value": wig_price(line, index)})
+        if stats:
+            block["Stats"] = stats
+        if slug == "curl-salon":
+            block |= {"UseRoom": True, "GameRoom": "Database/Rooms/salon"}
+        write(block_file[slug], block,
+              f"// The {english.lower()} of the {DISTRICT_NAMES[district.name][0].lower()}. {NOTE[3:]}")
+        write(f"Templates/Town/Blocks/{slug}", look(slug, size))
+
+        if slug == "town-hall":
+            continue
+        area = {"class": "GameArea", "ID": 100 + ids[slug]}
+        write(f"Database/Areas/{area_file(slug)}", area, f"// What the {english.lower()} opens with.")
+
+    # ---- The village green: its plots belong to the town hall, which every town starts with.
+    green = layout.DISTRICTS[0]
+    write("Database/Areas/village-green",
+          {"class": "GameArea", "ID": 1, "BlockSites": sites(green, block_file, drawn, STARTING)},
+          "// The district that every town starts with: the town hall's area, with the plots of the green.")
+
+    # ---- The districts that open
+    for index, district in enumerate(layout.DISTRICTS[1:]):
+        name = district.name
+        term = DISTRICT_TERMS.get(name, f"OpenArea_{camel(name)}")
+        if name not in DISTRICT_TERMS:
+            en[term], ko[term] = DISTRICT_NAMES[name]
+        left, bottom, right, top = district.rect
+        centre = [r2((left + right) / 2), r2((bottom + top) / 2)]
+        write(f"Database/Areas/{name}", {"class": "GameArea", "ID": 2 + index,
+                                         "BlockSites": sites(district, block_file, drawn, set())},
+              f"// The {DISTRICT_NAMES[name][0].lower()}, once it opens: the plots of its buildings.")
+        write(f"Database/OpenAreas/{name}",
+              {"class": "GameOpenArea", "ID": DISTRICT_IDS[name], "entryDisplayName": term,
+               "entryIcon": "Art/Icons/lock-open", "RootPrefab": "Templates/Town/OpenAreaRoot",
+               "Area": f"Database/Areas/{name}", "RequirementBlock": block_file[district.requires],
+               "Unopen": {"Prefab": f"Templates/Town/Unopen/{name}", "InstallPosition": centre,
+                          "InstallDelay": 0.6},
+               "ZoomDelay": 0.8, "ZoomSize": 7.5, "ZoomOffset": [0, 0]},
+              f"// The {DISTRICT_NAMES[name][0].lower()} opens once the "
+              f"{BUILDINGS[district.requires][1].lower()} stands.")
+        write(f"Templates/Town/Unopen/{name}", cover(name, centre))
+
+    # ---- Wigs
+    for line, wigs in enumerate(WIGS):
+        for index, (wig, english, korean) in enumerate(wigs):
+            term = f"Hair_{camel(wig)}"
+            craft = f"Database/Stats/{wig}-craft"
+            if wig != "soft-bob":
+                en[term], ko[term] = english, korean
+                en[f"Stat_{camel(wig)}Craft"], ko[f"Stat_{camel(wig)}Craft"] = f"{english} finish", f"{korean} 솜씨"
+                write(craft, {"class": "GameStat", "ID": 200 + line * 12 + index, "IsPercent": True,
+                              "entryDisplayName": f"Stat_{camel(wig)}Craft", "entryIcon": "Art/Icons/stat-wig-price"},
+                      f"// What the {english.lower()}'s own level adds to its price, in percent.")
+            salon = "curl-salon" if line == 0 else "braid-studio"
+            write(f"Database/Stats/{wig}-price",
+                  {"class": "GameStat", "ID": 300 + line * 12 + index, "entryDisplayName": "Stat_WigPrice",
+                   "entryIcon": "Art/Icons/stat-wig-price",
+                   "StatBonuses": [{"Stat": f"Database/Stats/{salon}-yield"}]},
+                  f"// The price of the {english.lower()}: what its block adds, raised by its salon's level.")
+            write(f"Database/Hairs/{wig}",
+                  {"class": "GameHair", "ID": 1 + line * 12 + index, "entryDisplayName": term,
+                   "entryIcon": f"Art/Wigs/{wig}", "IconTemplate": {"class": "IconTemplate",
+                                                                     "entryIcon": f"Art/Wigs/{wig}",
+                                                                     "IconS": f"Art/Wigs/{wig}",
+                                                                     "IconM": f"Art/Wigs/{wig}",
+                                                                     "IconL": f"Art/Wigs/{wig}",
+                                                                     "IconXL": f"Art/Wigs/{wig}"},
+                   "RequirementBlock": block_file[WIG_BLOCKS[line][index]],
+                   "HairProduce": {"Currency": COINS, "Stat": f"Database/Stats/{wig}-price"},
+                   "HairUpgrade": {"Stat": craft, "StatLevel": "Database/Levels/wig-craft",
+                                   "CostCurrency": COINS,
+                                   "CostLevel": wig_cost_curve(wig, wig_price(line, index))}},
+                  f"// {english}, of the {BUILDINGS[salon][1].lower()}'s line.")
+
+    en |= {"Unlock": "Tap to open", "Stat_SalonBonus": "Salon's touch", "ClearClouds": "Tap to blow the clouds away",
+           "SpeedUp_Name": "Busy hands"}
+    ko |= {"Unlock": "눌러서 열기", "Stat_SalonBonus": "미용실 손길", "ClearClouds": "눌러서 구름을 날려요",
+           "SpeedUp_Name": "바쁜 손길"}
+    for language, terms in (("en", en), ("ko", ko)):
+        (CONTENT / "Text" / language / "town.json").write_text(
+            json.dumps({"class": "TextTable", "terms": dict(sorted(terms.items()))}, ensure_ascii=False, indent=1)
+            + "\n")
+
+
+def info(kind, english):
+    lines = {
+        "wigs": ("Styles wigs for the stand.", "가판대에 놓을 가발을 만들어요."),
+        "coins": ("Makes coins each round.", "매 회 코인을 벌어요."),
+        "hearts": ("A place to rest; it makes hearts.", "쉬어 가는 곳, 하트를 만들어요."),
+    }
+    return lines.get(kind, ("Opens something new in the town.", "마을에 새로운 즐거움을 열어요."))
+
+
+def crate(kind):
+    return {"wigs": "production", "coins": "production", "hearts": "leisure"}.get(kind, "feature")
+
+
+def area_file(slug):
+    return "village-green" if slug == "town-hall" else f"block-{slug}"
+
+
+def yield_of(kind, rank):
+    """First yield of a coin or heart maker: a round pays about an eighth of its price, and more later on."""
+    if rank is None:
+        return "5"
+    value = 50 * 1.9 ** rank / (8 if kind == "coins" else 60)
+    return str(max(3 if kind == "coins" else 1, int(value)))
+
+
+def wig_price(line, index):
+    """Base price of a wig: 12 coins for the first of a line, about 1.8 times more for each further wig."""
+    start = 12 if line == 0 else 200
+    return float(int(start * 1.8 ** index))
+
+
+def cost_curve(slug, first):
+    return {"class": "GameLevel", "MaxLevel": 100, "BaseValue": str(max(10, int(first) // 2)),
+            "StartCoefficient": 1, "UsePower": True, "PowerValue": 1.14}
+
+
+def yield_curve(slug, base):
+    return {"class": "GameLevel", "MaxLevel": 100, "BaseValue": base, "StartCoefficient": 1, "UseAddition": True,
+            "AdditionValue": max(1, int(base) // 4),
+            "LevelBonuses": [{"Level": 25, "Multiple": 2}, {"Level": 50, "Multiple": 2}, {"Level": 75, "Multiple": 2}]}
+
+
+def wig_cost_curve(wig, base):
+    return {"class": "GameLevel", "MaxLevel": 50, "BaseValue": str(int(base * 3)), "StartCoefficient": 1,
+            "UsePower": True, "PowerValue": 1.15}
+
+
+def sites(district, block_file, drawn, skip):
+    found = []
+    for slug, x, lane_y, _ in district.buildings:
+        if slug in skip:
+            continue
+        width = drawn[slug]["width"]
+        found.append({"Prefab": "Templates/Town/Site", "TargetBlock": block_file[slug], "Color": "#ffffff",
+                      "InstallPosition": [x, r2(lane_y + layout.DOORSTEP)],
+                      "InstallScale": [r2(max(0.8, width / 3)), r2(max(0.8, width / 3)), 1]})
+    return found
+
+
+def cover(name, centre):
+    """The district's clouds from the Clouds template, each made to drift and blow away outward."""
+    text = re.sub(r"^\s*//.*$", "", (CONTENT / "Templates/Scenes/Town/Clouds.json").read_text(), flags=re.M)
+    group = next(child for child in json.loads(text)["children"] if child["name"] == name)
+    clouds = []
+    for cloud in group["children"]:
+        x, y = cloud["position"][0] - centre[0], cloud["position"][1] - centre[1]
+        if cloud["name"] == "Deep cloud":
+            behaviour = {"spriteRenderer": ".", "moveMin": 0, "moveMax": 0, "hideScale": 0.1, "useFade": True,
+                         "hideDuration": 1.4, "initColor": "#ffffff", "readyColor": "#ffffff",
+                         "shadowColor": "#00000000"}
+        else:
+            length = math.hypot(x, y) or 1
+            behaviour = {"spriteRenderer": ".", "moveMin": 0.2, "moveMax": 0.6, "duration": 4,
+                         "hideDirection": [r2(x / length), r2(y / length)], "hideSpeed": 9, "hideScale": 1.5,
+                         "hideDuration": 1.2, "useFade": True, "initColor": "#ffffff", "shadowPosition": [0, -1.1],
+                         "shadowScale": [1, 0.4, 1]}
+        clouds.append({"name": cloud["name"], "position": [r2(x), r2(y)], "SpriteRenderer": cloud["SpriteRenderer"],
+                       "UnopenCloud": behaviour})
+    return {"name": name, "UnopenArea": {"hideVisualEffect": {"Template": "Database/Templates/Effects/clouds",
+                                                              "Duration": 2.5},
+                                         "unopenLockPrefab": "Templates/Town/LockSign",
+                                         "unopenTouchPrefab": "Templates/Town/ClearTap",
+                                         "unopenTouchSortingLayer": "Cloud", "unopenTouchSortingOrder": 4},
+            "children": clouds}
+
+
+if __name__ == "__main__":
+    main()
