@@ -104,6 +104,14 @@ WIG_BLOCKS = [
 
 TIMES = {"wigs": 8, "coins": 6, "hearts": 10}
 
+# Where each district's sign stands: just inside the edge that faces the way in, as (x, y).
+LOCKS = {"orchard": (11.8, 2.6), "lakeside": (18.6, 10.6), "station-quarter": (-11.8, 2.6),
+         "fairground": (-19.2, 10.6), "hilltop": (-3.2, 10.6)}
+# The menus over a tapped block, besides its level.
+MENUS = {"wigs": [], "coins": [], "hearts": [], "recipes": ["Recipe"], "station": ["Station"],
+         "mission": ["SpecialMission"], "treasure": ["Box"], "music": ["BGM"], "whack": ["Zandler"],
+         "dice": ["Monopoly"], "blessing": ["VIP"]}
+
 
 def write(path, data, note=None):
     target = CONTENT / f"{path}.json"
@@ -287,8 +295,13 @@ def main():
             stats.append({"Stat": f"Database/Stats/{wig[0]}-price", "Value": wig_price(line, index)})
         if stats:
             block["Stats"] = stats
+        menus = (["Level"] if block.get("UseBlockUpgrade") else []) + MENUS.get(kind, [])
         if slug == "curl-salon":
             block |= {"UseRoom": True, "GameRoom": "Database/Rooms/salon"}
+            menus.append("Room")
+        if menus:
+            block |= {"OverlayMenuOffset": [0, r2(size["height"] + 0.2)],
+                      "OverlayMenus": [{"Template": f"Templates/UI/Overlay/{menu}Menu"} for menu in menus]}
         write(block_file[slug], block,
               f"// The {english.lower()} of the {DISTRICT_NAMES[district.name][0].lower()}. {NOTE[3:]}")
         write(f"Templates/Town/Blocks/{slug}", look(slug, size))
@@ -296,6 +309,9 @@ def main():
         if slug == "town-hall":
             continue
         area = {"class": "GameArea", "ID": 100 + ids[slug]}
+        if block.get("UseProduction"):
+            area |= {"UseTimer": True, "TimerDecoration": {"Template": "Database/Templates/Decorations/timer-bar",
+                                                           "InstallPosition": [0, r2(size["height"] + 0.25)]}}
         write(f"Database/Areas/{area_file(slug)}", area, f"// What the {english.lower()} opens with.")
 
     # ---- The village green: its plots belong to the town hall, which every town starts with.
@@ -312,6 +328,7 @@ def main():
             en[term], ko[term] = DISTRICT_NAMES[name]
         left, bottom, right, top = district.rect
         centre = [r2((left + right) / 2), r2((bottom + top) / 2)]
+        sign = list(LOCKS[name])
         write(f"Database/Areas/{name}", {"class": "GameArea", "ID": 2 + index,
                                          "BlockSites": sites(district, block_file, drawn, set())},
               f"// The {DISTRICT_NAMES[name][0].lower()}, once it opens: the plots of its buildings.")
@@ -319,12 +336,13 @@ def main():
               {"class": "GameOpenArea", "ID": DISTRICT_IDS[name], "entryDisplayName": term,
                "entryIcon": "Art/Icons/lock-open", "RootPrefab": "Templates/Town/OpenAreaRoot",
                "Area": f"Database/Areas/{name}", "RequirementBlock": block_file[district.requires],
-               "Unopen": {"Prefab": f"Templates/Town/Unopen/{name}", "InstallPosition": centre,
+               "Unopen": {"Prefab": f"Templates/Town/Unopen/{name}", "InstallPosition": sign,
                           "InstallDelay": 0.6},
-               "ZoomDelay": 0.8, "ZoomSize": 7.5, "ZoomOffset": [0, 0]},
+               "ZoomDelay": 0.8, "ZoomSize": 7.5,
+               "ZoomOffset": [r2(centre[0] - sign[0]), r2(centre[1] - sign[1])]},
               f"// The {DISTRICT_NAMES[name][0].lower()} opens once the "
               f"{BUILDINGS[district.requires][1].lower()} stands.")
-        write(f"Templates/Town/Unopen/{name}", cover(name, centre))
+        write(f"Templates/Town/Unopen/{name}", cover(name, sign))
 
     # ---- Wigs
     for line, wigs in enumerate(WIGS):
