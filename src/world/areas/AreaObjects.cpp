@@ -29,7 +29,8 @@ void BlockSite::Init(const GameAreaBlockSite& newSite) {
     Owner().SetPosition(site->InstallPosition);
     Owner().SetLocalScale(site->InstallScale);
     if (site->UseSortingGroup) Owner().Add<SortingGroup>(site->InstallSortingLayerID, site->InstallSortingOrder);
-    site->TargetBlock->OnBlockAdded.Subscribe(this, &BlockSite::BlockAdded);
+    target = site->TargetBlock;
+    target->OnBlockAdded.Subscribe(this, &BlockSite::BlockAdded);
 }
 
 void BlockSite::BlockAdded() {
@@ -37,7 +38,7 @@ void BlockSite::BlockAdded() {
 }
 
 void BlockSite::OnDestroy() {
-    if (site) site->TargetBlock->OnBlockAdded.Unsubscribe(this, &BlockSite::BlockAdded);
+    if (target) target->OnBlockAdded.Unsubscribe(this, &BlockSite::BlockAdded);
 }
 
 void BreakPoint::Describe(Schema<BreakPoint>&) {}

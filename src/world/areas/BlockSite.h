@@ -22,4 +22,5 @@ private:
     void BlockAdded();
 
     const GameAreaBlockSite* site = nullptr;
+    Handle<GameBlock> target;  // The row may go before the plot does; the block does not.
 };

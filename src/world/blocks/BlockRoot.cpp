@@ -38,7 +38,8 @@ void BlockRoot::Init(GameBlock& newBlock, bool isSkipBuild) {
     block = &newBlock;
     Owner().SetPosition(block->InstallPosition);
 
-    Object& look = block->VisualPrefab->Instantiate(&Owner());
+    Object& look =
+        block->VisualPrefab ? block->VisualPrefab->Instantiate(&Owner()) : Object::Create("Visual", &Owner());
     look.SetActive(false);
     look.SetLocalPosition(block->Position);
     look.SetLocalScale(block->Scale);
@@ -103,6 +104,11 @@ void BlockRoot::BuildPrevDecoration() {
 }
 
 void BlockRoot::AddBuildBox() {
+    if (!block->BuildBoxPrefab) {
+        // Nothing to tap: the block appears at once.
+        BuildBoxOpend();
+        return;
+    }
     Object& crate = block->BuildBoxPrefab->Instantiate(&Owner());
     crate.SetLocalPosition(Vec3(0));
     crate.SetLocalScale(block->BuildBoxScale);

@@ -58,6 +58,14 @@ void HairManager::Produce(GameHair& hair, Vec3 from) {
 
 void HairManager::AutoSale() {
     const int capacity = Settings().HairProduceMaxStack;
+    if (!standPool) {
+        // A town without a shelf to show sells by the saved list, so that it still never holds more than it may.
+        while (static_cast<int>(UserManager::Instance->sl.hairProduces.size()) >= capacity && capacity > 0) {
+            const std::shared_ptr<HairProduceEntry> oldest = UserManager::Instance->sl.hairProduces.front();
+            HalfSell(*oldest);
+        }
+        return;
+    }
     const int count = static_cast<int>(produces.size());
     if (count < capacity) return;
     const std::vector<INewProduce*> oldest(produces.begin(), produces.begin() + (count - capacity + 1));

@@ -46,7 +46,8 @@ public:
     void HalfSell(const HairProduceEntry& entry);
     void RegisterProduce(INewProduce& produce);
     void UnregisterProduce(INewProduce& produce);
-    // Sells the oldest so that, with one more, the shelf holds no more than it may.
+    // Sells the oldest so that, with one more, the shelf holds no more than it may. Rows that fly or sell keep theirs;
+    // without a shelf view the saved list is sold from instead.
     void AutoSale();
 
     std::size_t Registered() const { return produces.size(); }

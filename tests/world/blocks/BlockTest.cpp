@@ -114,6 +114,10 @@ TEST_F(BlockTest, AHairBlockFillsTheShelfEachCycleAndTheSpeedUpHalvesIt) {
     Database().HairSettings().StartSpeedUp();
     Wait(2.6f);
     EXPECT_EQ(User().sl.hairProduces.size(), before + 2);
+
+    // With no shelf on screen the oldest are sold from the saved list.
+    Wait(2.5f * 12);
+    EXPECT_EQ(User().sl.hairProduces.size(), 12u);
 }
 
 TEST_F(BlockTest, ACurrencyBlockPaysItsYieldEachCycle) {
