@@ -17,6 +17,7 @@
 #include "world/daynight/Light.h"
 #include "world/daynight/MaterialSetter.h"
 #include "world/effects/Overlay.h"
+#include "world/effects/Particles.h"
 #include "world/effects/UIPoolParticle.h"
 #include "world/effects/VisualEffectsManager.h"
 #include "world/hair/GameBuilderHairSettings.h"
@@ -38,6 +39,7 @@ void RegisterWorldTypes(TypeRegistry& types) {
     types.Add<BuildBox, BlockStateController, Developer_BecameInvisible, DecorationRoot, TrainRoot, OverlayProduce,
               VisualEffectText1>();
     types.Add<UnopenArea, UnopenLock, UnopenTouch, UnopenCloud>();
+    types.Add<MusicBehaviour, PoolParticle, ParticleCallback, SplitDissolveBehaviour>();
     types.Add<LightManager, LightColorController, MaterialColorSetter, MaterialSetter, TimeSprite, ChangeMaterial>();
     types.Add<GameBuilderCustomerSettings, GameBuilderFlyingTobboSettings, GameBuilderHairSettings,
               GameBuilderIdolYarrelSettings, GameBuilderOfflineRewardSettings, GameBuilderPimsyPresentSettings,

@@ -10,6 +10,9 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Template.h"
+#include "engine/text/Localization.h"
+#include "ui/alerts/UnlockAlertEvents.h"
+#include "ui/music/GameBuilderMusicSettings.h"
 #include "world/areas/DecorationRoot.h"
 #include "world/blocks/BlockRoot.h"
 #include "world/effects/VisualEffectsManager.h"
@@ -150,4 +153,13 @@ void Developer_BecameInvisible::Switch(bool visible) {
         animator->SetEnabled(visible);
         if (visible) animator->SetBool("Builded", true);
     }
+}
+
+void MusicBehaviour::Describe(Schema<MusicBehaviour>& schema) {
+    schema.Required("musicSettings", &MusicBehaviour::musicSettings);
+}
+
+void MusicBehaviour::Init(GameBlock&, bool isSkipBuild) {
+    if (isSkipBuild || !musicSettings) return;
+    UnlockAlertEvents::Show(musicSettings->entryIcon, Localization::Translate(musicSettings->entryDisplayName));
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "core/touch/EventTriggerBehaviour.h"
+#include "world/blocks/BlockFunctionBehaviour.h"
 
 class Animator;
 class BlockRoot;
 class DecorationRoot;
 class GameBlock;
+class GameBuilderMusicSettings;
 
 // The tap target of a built block. Every tap is told, drags included: the listeners judge.
 class BlockClickBehaviour final : public EventTriggerBehaviour {
@@ -77,4 +79,14 @@ public:
 private:
     void OnCreate() override;
     void Switch(bool visible);
+};
+
+// The bandstand's feature: the music player is announced when it is built.
+class MusicBehaviour final : public BlockFunctionBehaviour {
+public:
+    static void Describe(Schema<MusicBehaviour>& schema);
+
+    void Init(GameBlock& block, bool isSkipBuild) override;
+
+    GameBuilderMusicSettings* musicSettings = nullptr;
 };
