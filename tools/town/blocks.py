@@ -107,6 +107,8 @@ TIMES = {"wigs": 8, "coins": 6, "hearts": 10}
 # Where each district's sign stands: just inside the edge that faces the way in, as (x, y).
 LOCKS = {"orchard": (11.8, 2.6), "lakeside": (18.6, 10.6), "station-quarter": (-11.8, 2.6),
          "fairground": (-19.2, 10.6), "hilltop": (-3.2, 10.6)}
+# The objects of the features that have come to the town, made once their block stands.
+FEATURES = {"music": "Templates/Town/Features/Music"}
 # The menus over a tapped block, besides its level.
 MENUS = {"wigs": [], "coins": [], "hearts": [], "recipes": ["Recipe"], "station": ["Station"],
          "mission": ["SpecialMission"], "treasure": ["Box"], "music": ["BGM"], "whack": ["Zandler"],
@@ -295,6 +297,8 @@ def main():
             stats.append({"Stat": f"Database/Stats/{wig[0]}-price", "Value": wig_price(line, index)})
         if stats:
             block["Stats"] = stats
+        if kind in FEATURES:
+            block["Functions"] = [{"Prefab": FEATURES[kind]}]
         menus = (["Level"] if block.get("UseBlockUpgrade") else []) + MENUS.get(kind, [])
         if slug == "curl-salon":
             block |= {"UseRoom": True, "GameRoom": "Database/Rooms/salon"}

@@ -1,13 +1,20 @@
 #pragma once
 
-#include "engine/base/Event.h"
+#include "core/touch/EventTriggerBehaviour.h"
 
 class GameBlock;
-class Object;
 
-// The news that a built block was tapped, with its object and its definition.
-class BlockClickBehaviour {
+// The tap target of a built block. Every tap is told, drags included: the listeners judge.
+class BlockClickBehaviour final : public EventTriggerBehaviour {
 public:
     static inline Event<Object&, GameBlock&> OnBlockClicked;
     static void BlockClicked(Object& blockObject, GameBlock& block) { OnBlockClicked.Raise(blockObject, block); }
+
+    void Init(GameBlock& block);
+    void Click() override;
+
+    GameBlock* Block() const { return gameBlock; }
+
+private:
+    GameBlock* gameBlock = nullptr;
 };

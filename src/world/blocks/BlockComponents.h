@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/touch/EventTriggerBehaviour.h"
+#include "world/blocks/BlockClickBehaviour.h"
 #include "world/blocks/BlockFunctionBehaviour.h"
 
 class Animator;
@@ -8,20 +8,6 @@ class BlockRoot;
 class DecorationRoot;
 class GameBlock;
 class GameBuilderMusicSettings;
-
-// The tap target of a built block. Every tap is told, drags included: the listeners judge.
-class BlockClickBehaviour final : public EventTriggerBehaviour {
-public:
-    static inline Event<Object&, GameBlock&> OnBlockClicked;
-
-    void Init(GameBlock& block);
-    void Click() override;
-
-    GameBlock* Block() const { return gameBlock; }
-
-private:
-    GameBlock* gameBlock = nullptr;
-};
 
 // The townsperson seen inside a block, and its arrival after a purchase.
 class BlockInOutBehaviour final : public Component {
