@@ -367,6 +367,7 @@ def main():
                   f"// The price of the {english.lower()}: what its block adds, raised by its salon's level.")
             write(f"Database/Hairs/{wig}",
                   {"class": "GameHair", "ID": 1 + line * 12 + index, "entryDisplayName": term,
+                   "GameHairType": f"Database/Types/hair-{'curl' if line == 0 else 'braid'}",
                    "entryIcon": f"Art/Wigs/{wig}", "IconTemplate": {"class": "IconTemplate",
                                                                      "entryIcon": f"Art/Wigs/{wig}",
                                                                      "IconS": f"Art/Wigs/{wig}",
@@ -379,6 +380,19 @@ def main():
                                    "CostCurrency": COINS,
                                    "CostLevel": wig_cost_curve(wig, wig_price(line, index))}},
                   f"// {english}, of the {BUILDINGS[salon][1].lower()}'s line.")
+
+    # ---- The block list's three tabs: each building a card of its own, cheapest first.
+    tabs = {"block-table-workshops": ("wigs", "coins"), "block-table-leisure": ("hearts",)}
+    tabs["block-table-services"] = tuple(kind for kind in MENUS if kind not in ("wigs", "coins", "hearts")) + (
+        "quests", "present", "tickets", "visitor")
+    notes = {"block-table-workshops": "The workshops' cards", "block-table-leisure": "The leisure cards",
+             "block-table-services": "The feature buildings' cards"}
+    # What a town starts with comes after what it can buy.
+    by_price = sorted(order, key=lambda slug: (cost_rank.get(slug, len(order)), order.index(slug)))
+    for table, kinds in tabs.items():
+        rows = [{"BlockTables": [{"Block": block_file[slug]}]} for slug in by_price if BUILDINGS[slug][0] in kinds]
+        write(f"Database/Types/{table}", {"class": "GameBlockTable", "BlockTableGroups": rows},
+              f"// {notes[table]}, one per building, cheapest first. {NOTE[3:]}")
 
     en |= {"Unlock": "Tap to open", "Stat_SalonBonus": "Salon's touch", "ClearClouds": "Tap to blow the clouds away",
            "SpeedUp_Name": "Busy hands"}
@@ -433,7 +447,7 @@ def yield_curve(slug, base):
 
 
 def wig_cost_curve(wig, base):
-    return {"class": "GameLevel", "MaxLevel": 50, "BaseValue": str(int(base * 3)), "StartCoefficient": 1,
+    return {"class": "GameLevel", "MaxLevel": 50, "BaseValue": str(max(25, int(base * 2))), "StartCoefficient": 1,
             "UsePower": True, "PowerValue": 1.15}
 
 
