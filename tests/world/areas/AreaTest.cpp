@@ -5,6 +5,7 @@
 #include "world/WorldFixture.h"
 #include "world/areas/BlockSite.h"
 #include "world/areas/Unopen.h"
+#include "world/blocks/BuildBox.h"
 
 namespace {
 
@@ -72,6 +73,22 @@ TEST_F(AreaTest, AClosedDistrictWaitsUnderItsCloudsForItsBlock) {
     EXPECT_EQ(All<UnopenCloud>().size(), 1u);
     EXPECT_EQ(All<UnopenCloud>().front()->Owner().Find("Shadow") != nullptr, true);
     EXPECT_TRUE(All<BlockSite>().empty()) << "the district is not open";
+}
+
+TEST_F(AreaTest, TheSignTurnsReadyAfterItsBlockIsBuiltLiveAndNotOnARebuild) {
+    Boot();
+    UnopenLock& lock = *All<UnopenLock>().front();
+    User().AddCurrency(1, "50");
+    Block(901).Buy();
+    EXPECT_FALSE(lock.IsReady()) << "the crate is still shut";
+    Wait(1.6f);
+    Stage::FindAll("crate").front()->Require<BuildBox>().ChangeState(3);
+    Wait(1.1f);
+    EXPECT_TRUE(lock.IsReady());
+    EXPECT_EQ(cameras.back(), "active 0");
+
+    Block(901).Build(true);  // As the next start would.
+    EXPECT_TRUE(lock.IsReady());
 }
 
 TEST_F(AreaTest, TheReadySignOpensTheDistrictOnAnyReleaseAfterTwoSeconds) {

@@ -96,6 +96,15 @@ TEST_F(BlockTest, TheQuickLevelUpOffersTheCheapestBlockPaidInItsCurrency) {
     User().AddCurrency(900, "1");
     EXPECT_EQ(offers.back(), 901);
 
+    std::vector<std::string> news;
+    Settings().OnBlockUpgraded.Subscribe(&recorder, [&news](GameBlock& block, int from, int to) {
+        news.push_back(fmt::format("upgraded {} {}-{}", block.ID, from, to));
+    });
+    Settings().OnBlockQuickLevelUpChanged.Subscribe(
+        &recorder, [&news](GameBlock* block) { news.push_back(fmt::format("offer {}", block ? block->ID : 0)); });
+    Block(901).Upgrade();
+    EXPECT_THAT(news, testing::ElementsAre("offer 901", "upgraded 901 1-2", "offer 901"))
+        << "the upgrade's own payment re-checks first, then the relay, then the offer after it";
     while (Block(901).Upgradable()) Block(901).Upgrade();
     EXPECT_EQ(offers.back(), 900) << "the mint is at its last level";
     User().UseCurrency(900, Shells());
