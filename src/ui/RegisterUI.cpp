@@ -16,8 +16,10 @@
 #include "ui/displays/GameUIManager.h"
 #include "ui/displays/HUDs.h"
 #include "ui/displays/UICanvasBehaviours.h"
+#include "ui/exit/UIPopupExit.h"
 #include "ui/hair/UIPopupHairList.h"
 #include "ui/music/GameBuilderMusicSettings.h"
+#include "ui/notices/UIPopupEventNotice.h"
 #include "ui/overlay/UIBlockOverlayMenuBehaviour.h"
 #include "ui/overlay/UIOverlayMenu.h"
 #include "ui/popup/GameBuilderPopupSettings.h"
@@ -54,6 +56,7 @@ void RegisterUITypes(TypeRegistry& types) {
     types.Add<UIMoveTween, UIRotationTween, UIScaleTween>();
     types.Add<SpriteAnimation, UISpriteAnimation, UITextAnimation, MarqueeText, AnimationAudioPlayer>();
     types.Add<UIMissionAnimationBehaviour, UIPopupMission>();
+    types.Add<UIPopupEventNotice, UIPopupExit>();
     types.Add<UIPopupCloud, UIPopupSetting, UIItemLanguage, BGMSlider, SFXSlider, UIPopupTVHouse>();
     types.Add<UINewPurchaseButton, UIGroupNumber, NewUIPopupBlockList, NewUIItemBlockList>();
     types.Add<UIPopupBlockManagement, UIPopupBlockInfo, StatDisplay, UIItemStat>();

@@ -75,6 +75,8 @@ TEST_F(LaunchTest, TheTownsDayAdvancesWithTheGameClock) {
 }
 
 TEST_F(LaunchTest, AnEventNoticeWithoutItsPopupDoesNotHoldTheLaunch) {
+    AddContent("Database/Settings/Popup_SETTINGS.json", R"({ "class": "GameBuilderPopupSettings", "ID": 1,
+        "entryName": "Popup_SETTINGS", "Popups": [ { "type": "Alert", "template": "Templates/UI/Popups/Alert" } ] })");
     AddContent("Database/EventNotices/controls.json", R"({ "class": "GameEventNotice", "ID": 1,
         "entryDisplayName": "EventNotice_Controls", "IsActive": true })");
     EnterTown();

@@ -10,6 +10,8 @@ GameTest::GameTest() {
     options.launch.settings.dataFolder = data.Path();
     options.launch.contentFolder = ProjectPath("content");
     options.extraContent = content.Path();
+    // The shipped picture of the controls would hold every launch; a test that wants it adds it again.
+    AddContent("Database/EventNotices/controls.json", R"({ "class": "GameEventNotice", "ID": 1, "IsActive": false })");
 }
 
 void GameTest::TearDown() {

@@ -9,7 +9,8 @@
 #include "support/Paths.h"
 
 // The real game on a temporary data folder, played by script lines (docs/playtest.md). Between lines a test may reach
-// into the running game. A line that fails, or an error that the game logs, ends the test.
+// into the running game. A line that fails, or an error that the game logs, ends the test. The launch shows no event
+// notice unless the test adds one.
 class GameTest : public testing::Test {
 protected:
     GameTest();

@@ -50,15 +50,18 @@ void HUDWorld::OnCreate() {
 
 void HUDWorld::Init() {
     canvasGroup->alpha = 1;
-    canvasGroup->takesInput = true;
+    TakeInput(true);
     onInit.Raise();
 }
 
+// A popup closed over the intro leaves the town's buttons as unpressable as they were.
 void HUDWorld::Fade(bool value) {
     FadeDisplay(*canvasGroup, value);
+    if (!value) canvasGroup->takesInput = takesInput;
 }
 
 void HUDWorld::TakeInput(bool on) {
+    takesInput = on;
     canvasGroup->takesInput = on;
 }
 

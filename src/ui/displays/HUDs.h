@@ -53,6 +53,7 @@ private:
     void Init() override;
 
     Handle<CanvasGroup> canvasGroup;
+    bool takesInput = true;  // What a popup gives back when it closes.
 };
 
 // The buttons inside a room.
