@@ -5,6 +5,7 @@
 #include "ui/alerts/UITextAlert.h"
 #include "ui/alerts/UIUnlockAlert.h"
 #include "ui/animation/FrameAnimations.h"
+#include "ui/bless/UIColorPulseController.h"
 #include "ui/blocks/NewUIPopupBlockList.h"
 #include "ui/blocks/UIGroupNumber.h"
 #include "ui/blocks/UIPopupBlockManagement.h"
@@ -17,6 +18,8 @@
 #include "ui/displays/HUDs.h"
 #include "ui/displays/UICanvasBehaviours.h"
 #include "ui/exit/UIPopupExit.h"
+#include "ui/hair/HairProduceSpeedUpBehaviour.h"
+#include "ui/hair/UIItemHairProduce.h"
 #include "ui/hair/UIPopupHairList.h"
 #include "ui/music/GameBuilderMusicSettings.h"
 #include "ui/notices/UIPopupEventNotice.h"
@@ -26,6 +29,7 @@
 #include "ui/popup/PopupManager.h"
 #include "ui/popup/UIArchitecture.h"
 #include "ui/popup/UIPopupBehaviour.h"
+#include "ui/quicklevelup/UIQuickLvUpBehaviour.h"
 #include "ui/reddots/RedDotBehaviour.h"
 #include "ui/rooting/ItemRootingManager.h"
 #include "ui/rooting/UIItemRootingBehaviour.h"
@@ -60,7 +64,9 @@ void RegisterUITypes(TypeRegistry& types) {
     types.Add<UIPopupCloud, UIPopupSetting, UIItemLanguage, BGMSlider, SFXSlider, UIPopupTVHouse>();
     types.Add<UINewPurchaseButton, UIGroupNumber, NewUIPopupBlockList, NewUIItemBlockList>();
     types.Add<UIPopupBlockManagement, UIPopupBlockInfo, StatDisplay, UIItemStat>();
-    types.Add<UIPopupHairList, UIItemHairList>();
+    types.Add<UIPopupHairList, UIItemHairList, UIItemHairProduce, HairProduceSpeedUpBehaviour, UIFlow>();
+    types.Add<UIQuickLvUpBehaviour, UIPoolLevelUpSequential, UIItemLevelUpSequential, UILevelUpSequential>();
+    types.Add<UIColorPulseController>();
     types.Add<UIBaseItemIcon, UIBaseItem, UIPopupBlockDetail, UIButtonBlockDetail, UIItemBoxDetail, UIPopupBoxDetail>();
     types.Add<UIButtonBoxDetail, UIPopupSimpleDetail, UIButtonSimpleDetail>();
 }
