@@ -122,17 +122,22 @@ TEST_F(BlockListTest, AWholeGroupShowsItsLastWithTheCheckAndTheFreeOnePaysItsAmo
 TEST_F(BlockPopupsTest, TheManagementPopupUpgradesOnlyWhatTheCoinsCover) {
     Open();
     users->TestBlockBuild(2);
+    users->UseCurrency(1, "60");
     PopupManager::Instance->ShowBlockManagement(2);
     Play("wait 0.5\nexpect BlockManagementPopup/Panel/Body/Picture/Level Lv.1");
-    Play("expect Stat/Now/Label 10\nexpect Stat/Next/Label 13\nexpect BlockManagementPopup/Panel/Body/BuyButton 60");
+    Play("expect Stat/Now/Label 0\nexpect Stat/Next/Label 6\nexpect BlockManagementPopup/Panel/Body/BuyButton 25");
     Play("tap BlockManagementPopup/Panel/Body/BuyButton\nwait 0.2");
     Play(
-        "expect BlockManagementPopup/Panel/Body/Picture/Level Lv.2\nexpect Stat/Now/Label 13\nexpect Stat/Next/Label "
-        "16");
-    EXPECT_EQ(Coins(), "40");
-    // Forty coins pay for nothing more: the button is grey and the block stays where it is.
+        "expect BlockManagementPopup/Panel/Body/Picture/Level Lv.2\nexpect Stat/Now/Label 6\nexpect Stat/Next/Label "
+        "12");
+    Play("expect BlockManagementPopup/Panel/Body/BuyButton 28");
+    EXPECT_EQ(Coins(), "15");
+    // Fifteen coins pay for nothing more: the button is grey and the block stays where it is.
     const Object& buy = *Stage::FindAll("BlockManagementPopup/Panel/Body/BuyButton")[0];
     EXPECT_FALSE(buy.Require<Button>().IsInteractable());
+    Play(
+        "tap BlockManagementPopup/Panel/Body/BuyButton\nwait 0.2\nexpect BlockManagementPopup/Panel/Body/Picture/Level "
+        "Lv.2");
     EXPECT_EQ(GameDatabase::Instance->Blocks().Get(2).Entry().level, 2);
 }
 
