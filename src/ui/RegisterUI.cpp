@@ -23,6 +23,8 @@
 #include "ui/hair/UIPopupHairList.h"
 #include "ui/music/GameBuilderMusicSettings.h"
 #include "ui/notices/UIPopupEventNotice.h"
+#include "ui/notices/UIPopupMail.h"
+#include "ui/notices/UIPopupNotice.h"
 #include "ui/overlay/UIBlockOverlayMenuBehaviour.h"
 #include "ui/overlay/UIOverlayMenu.h"
 #include "ui/popup/GameBuilderPopupSettings.h"
@@ -60,7 +62,8 @@ void RegisterUITypes(TypeRegistry& types) {
     types.Add<UIMoveTween, UIRotationTween, UIScaleTween>();
     types.Add<SpriteAnimation, UISpriteAnimation, UITextAnimation, MarqueeText, AnimationAudioPlayer>();
     types.Add<UIMissionAnimationBehaviour, UIPopupMission>();
-    types.Add<UIPopupEventNotice, UIPopupExit>();
+    types.Add<UIPopupEventNotice, UIPopupExit, UIPopupNotice, UIItemNotice, NoticeHyperLinkText, UIPopupNoticeDetail>();
+    types.Add<UIPopupMail, UIItemMail>();
     types.Add<UIPopupCloud, UIPopupSetting, UIItemLanguage, BGMSlider, SFXSlider, UIPopupTVHouse>();
     types.Add<UINewPurchaseButton, UIGroupNumber, NewUIPopupBlockList, NewUIItemBlockList>();
     types.Add<UIPopupBlockManagement, UIPopupBlockInfo, StatDisplay, UIItemStat>();

@@ -10,6 +10,7 @@
 
 class GameBlock;
 class GameBuilderPopupSettings;
+class GameNotice;
 class GameCustomer;
 class GameRewardTable;
 class GameShopType;
@@ -56,6 +57,8 @@ public:
     void ShowSimpleDetail(Sprite* icon, Vec3 iconPosition, const std::string& title);
     // The shop, on the tab of that type.
     void ShowShop(GameShopType* shopType);
+    // A notice in full, which opening marks read.
+    void ShowNoticeDetail(GameNotice* notice);
     // The preview of a picture just taken.
     void ShowCapturePreview(std::shared_ptr<Texture> texture);
 
