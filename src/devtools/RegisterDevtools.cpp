@@ -1,5 +1,6 @@
 #include "devtools/RegisterDevtools.h"
 
+#include "devtools/ads/DummyAds.h"
 #include "devtools/cheats/DeveloperBuildKey.h"
 #include "devtools/showcase/UIShowcase.h"
 #include "engine/assets/TypeRegistry.h"
@@ -7,4 +8,5 @@
 void RegisterDevtoolsTypes(TypeRegistry& types) {
     types.Add<UIShowcase, UIShowcaseButtons, UIShowcaseRow>();
     types.Add<DeveloperBuildKey>();
+    types.Add<DummyAdsManager, DummyAds>();
 }

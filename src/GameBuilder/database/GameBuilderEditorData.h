@@ -15,5 +15,7 @@ public:
 
     static void Describe(Schema<GameBuilderEditorData>& schema);
 
+    // The data tool's resource folder; the game itself needs only the database path.
+    std::string ResourcePath;
     std::string DatabasePath = "Database/";
 };

@@ -33,6 +33,7 @@
 #include "world/hair/GameBuilderHairSettings.h"
 
 void GameBuilderEditorData::Describe(Schema<GameBuilderEditorData>& schema) {
+    schema.Field("ResourcePath", &GameBuilderEditorData::ResourcePath);
     schema.Field("DatabasePath", &GameBuilderEditorData::DatabasePath);
 }
 
