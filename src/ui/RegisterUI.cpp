@@ -35,6 +35,7 @@
 #include "ui/reddots/RedDotBehaviour.h"
 #include "ui/rooting/ItemRootingManager.h"
 #include "ui/rooting/UIItemRootingBehaviour.h"
+#include "ui/scenenotices/GameSceneNoticeManager.h"
 #include "ui/settings/UIPopupSetting.h"
 #include "ui/tabs/UITabController.h"
 #include "ui/tvhouse/UIPopupTVHouse.h"
@@ -63,7 +64,7 @@ void RegisterUITypes(TypeRegistry& types) {
     types.Add<SpriteAnimation, UISpriteAnimation, UITextAnimation, MarqueeText, AnimationAudioPlayer>();
     types.Add<UIMissionAnimationBehaviour, UIPopupMission>();
     types.Add<UIPopupEventNotice, UIPopupExit, UIPopupNotice, UIItemNotice, NoticeHyperLinkText, UIPopupNoticeDetail>();
-    types.Add<UIPopupMail, UIItemMail>();
+    types.Add<UIPopupMail, UIItemMail, GameSceneNoticeManager>();
     types.Add<UIPopupCloud, UIPopupSetting, UIItemLanguage, BGMSlider, SFXSlider, UIPopupTVHouse>();
     types.Add<UINewPurchaseButton, UIGroupNumber, NewUIPopupBlockList, NewUIItemBlockList>();
     types.Add<UIPopupBlockManagement, UIPopupBlockInfo, StatDisplay, UIItemStat>();

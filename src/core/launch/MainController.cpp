@@ -8,6 +8,7 @@
 #include "engine/text/Localization.h"
 #include "ui/alerts/TextAlertEvents.h"
 #include "ui/displays/GameUIManager.h"
+#include "ui/scenenotices/GameSceneNoticeManager.h"
 #include "world/areas/OpenAreaRoot.h"
 #include "world/blocks/BlockManager.h"
 #include "world/hair/HairManager.h"
@@ -41,4 +42,5 @@ void MainController::SettingWorld(bool showNotice) {
         const std::string_view notice = UserManager::Instance->LoadNotice();
         if (!notice.empty()) TextAlertEvents::Show(Localization::Translate(notice));
     }
+    if (showNotice && GameSceneNoticeManager::Instance) GameSceneNoticeManager::Instance->Show(SceneNoticeType::Main);
 }
