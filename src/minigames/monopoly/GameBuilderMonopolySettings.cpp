@@ -49,6 +49,8 @@ void GameBuilderMonopolySettings::Init() {
     entry.Forget();
     resetCompleteReward = false;
     getCompleteRewards.clear();
+    // Without the clock (the content alone, as tools load it) there is no countdown to run.
+    if (!TimeManager::Instance) return;
     lifeTimer = &TimeManager::Instance->GetTimer(lifeTimerKey);
     lifeTimer->OnTimerStarted.Subscribe(this, &GameBuilderMonopolySettings::TimerStarted);
     lifeTimer->OnTimerChanged.Subscribe(this, &GameBuilderMonopolySettings::TimerChanged);
@@ -190,7 +192,7 @@ void GameBuilderMonopolySettings::TimerChanged(TimeSpan remain) {
 }
 
 void GameBuilderMonopolySettings::TimerEnded() {
-    if (CurrentLife() >= MaxLife) return;
+    if (!lifeTimer || CurrentLife() >= MaxLife) return;
     const double over = lifeTimer->OverTime();
     int lives = 1;
     int wait = LifeChargeTime;

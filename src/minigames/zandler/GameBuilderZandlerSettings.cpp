@@ -84,6 +84,8 @@ void GameBuilderZandlerSettings::Check(ContentCheck& check) const {
 
 void GameBuilderZandlerSettings::Init() {
     entry.Forget();
+    // Without the clock (the content alone, as tools load it) there is no countdown to run.
+    if (!TimeManager::Instance) return;
     lifeTimer = &TimeManager::Instance->GetTimer(lifeTimerKey);
     lifeTimer->OnTimerStarted.Subscribe(this, &GameBuilderZandlerSettings::TimerStarted);
     lifeTimer->OnTimerChanged.Subscribe(this, &GameBuilderZandlerSettings::TimerChanged);
@@ -208,7 +210,7 @@ void GameBuilderZandlerSettings::TimerChanged(TimeSpan remain) {
 }
 
 void GameBuilderZandlerSettings::TimerEnded() {
-    if (CurrentLife() >= MaxLife) return;
+    if (!lifeTimer || CurrentLife() >= MaxLife) return;
     const double over = lifeTimer->OverTime();
     int lives = 1;
     int wait = LifeChargeTime;
