@@ -1,5 +1,5 @@
-#include "GameBuilder/items/GameCurrency.h"
 #include "GameBuilder/database/GameDatabase.h"
+#include "GameBuilder/items/GameCurrency.h"
 #include "GameBuilder/items/GameItem.h"
 #include "GameBuilder/items/GameRewardTable.h"
 #include "GameBuilder/user/UserManager.h"

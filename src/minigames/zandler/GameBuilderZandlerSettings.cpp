@@ -7,6 +7,7 @@
 #include "GameBuilder/items/GameItemManager.h"
 #include "GameBuilder/items/GameRewardTable.h"
 #include "GameBuilder/templates/AdUnitTemplate.h"
+#include "GameBuilder/templates/SoundTemplate.h"
 #include "GameBuilder/user/UserManager.h"
 #include "core/time/GameTimer.h"
 #include "core/time/TimeManager.h"
@@ -16,7 +17,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Template.h"
 #include "engine/text/Localization.h"
-#include "GameBuilder/templates/SoundTemplate.h"
 #include "services/ads/AdsManager.h"
 #include "world/tvhouse/GameBuilderTVHouseSettings.h"
 
