@@ -1,5 +1,5 @@
-// The observers of the red dots of the town's lists, goals and notices. Those of the mini-games and the blessing
-// live with those features.
+// The observers of the red dots of the town's lists, goals and notices. Those of the mini-games are in
+// MinigameRedDots.
 
 #include <set>
 #include <vector>
@@ -20,6 +20,7 @@
 #include "core/events/GameEvents.h"
 #include "core/launch/GameBuilderEssential.h"
 #include "engine/canvas/Image.h"
+#include "ui/reddots/MinigameRedDots.h"
 #include "ui/reddots/RedDotBehaviour.h"
 
 namespace {
@@ -295,8 +296,10 @@ std::unique_ptr<IRedDotObserver> RedDotBehaviour::CreateObserver(RedDotType type
     if (flags & blockKinds) return std::make_unique<BlockListRedDot>();
     if (flags & hairKinds) return std::make_unique<HairRedDot>();
     if (flags & questKinds) return std::make_unique<QuestRedDot>();
-    // The mini-games and the blessing (0x200, 0x400, 0x1000) have observers of their own, with those features.
-    if (flags & (0x200 | 0x400 | 0x1000)) return nullptr;
+    if (flags & static_cast<int>(RedDotType::Monopoly)) return CreateMonopolyRedDot();
+    // The blessing's dot waits for the blessing's rules.
+    if (flags & static_cast<int>(RedDotType::IdolYarrel)) return nullptr;
+    if (flags & static_cast<int>(RedDotType::Zandler)) return CreateZandlerRedDot();
     if (flags & collectionKinds) return std::make_unique<CollectionRedDot>();
     if (flags & static_cast<int>(RedDotType::Notice)) return std::make_unique<NoticeRedDot>();
     return nullptr;

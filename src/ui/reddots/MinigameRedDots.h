@@ -1,0 +1,9 @@
+#pragma once
+
+#include <memory>
+
+class IRedDotObserver;
+
+// The dots of the two mini-games: shown while the game is unlocked and has a life to spend.
+std::unique_ptr<IRedDotObserver> CreateMonopolyRedDot();
+std::unique_ptr<IRedDotObserver> CreateZandlerRedDot();
