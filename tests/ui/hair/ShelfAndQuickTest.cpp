@@ -5,10 +5,13 @@
 #include "GameBuilder/user/UserManager.h"
 #include "core/launch/Statics.h"
 #include "core/numbers/PrintBigInteger.h"
+#include "engine/canvas/Image.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
 #include "support/GameTest.h"
 #include "ui/hair/UIItemHairProduce.h"
+#include "world/hair/GameBuilderHairSettings.h"
 #include "world/hair/HairManager.h"
 
 namespace {
@@ -101,6 +104,26 @@ TEST_F(ShelfAndQuickTest, AWigHiddenInFlightLandsAndOneHiddenInItsSaleGoesBack) 
     display.SetActive(true);
     Play("wait 0.2");
     EXPECT_TRUE(Shelf().empty());
+}
+
+TEST_F(ShelfAndQuickTest, TheSpeedUpIsLockedThenFreeOnceAndShowsItsTimeWhileItRuns) {
+    Open();
+    Play("expect SpeedUpButton/Lock\nexpect-no SpeedUpButton/Labels/Free");
+    users->TestBlockBuild(2);
+    users->CompleteTutorial(2);
+    Object& display = *Stage::FindAll("HUDWorld")[0];
+    display.SetActive(false);
+    display.SetActive(true);
+    Play("wait 0.2\nexpect-no SpeedUpButton/Lock\nexpect SpeedUpButton/Labels/Free");
+    Play("tap SpeedUpButton\nwait 1.5\nexpect SpeedUpButton/Timer 04:5");
+    const Image& arrow = Stage::FindAll("SpeedUpButton/Arrow")[0]->Require<Image>();
+    EXPECT_EQ(arrow.GetSprite(), GameDatabase::Instance->HairSettings().HairProduceSpeedUpArrowOn);
+    // Away and back, the button still shows that it runs.
+    display.SetActive(false);
+    display.SetActive(true);
+    Play("wait 0.2\nexpect SpeedUpButton/Timer 04:5");
+    EXPECT_EQ(arrow.GetSprite(), GameDatabase::Instance->HairSettings().HairProduceSpeedUpArrowOn);
+    Play("wait 300\nexpect-no SpeedUpButton/Timer\nexpect SpeedUpButton/Labels/Ad");
 }
 
 }  // namespace
