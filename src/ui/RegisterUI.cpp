@@ -31,6 +31,7 @@
 #include "ui/popup/PopupManager.h"
 #include "ui/popup/UIArchitecture.h"
 #include "ui/popup/UIPopupBehaviour.h"
+#include "ui/quests/UIPopupQuest.h"
 #include "ui/quicklevelup/UIQuickLvUpBehaviour.h"
 #include "ui/reddots/RedDotBehaviour.h"
 #include "ui/rooting/ItemRootingManager.h"
@@ -65,6 +66,7 @@ void RegisterUITypes(TypeRegistry& types) {
     types.Add<UIMissionAnimationBehaviour, UIPopupMission>();
     types.Add<UIPopupEventNotice, UIPopupExit, UIPopupNotice, UIItemNotice, NoticeHyperLinkText, UIPopupNoticeDetail>();
     types.Add<UIPopupMail, UIItemMail, GameSceneNoticeManager>();
+    types.Add<UIPopupQuest, UIItemDailyMission, UIItemAchievement>();
     types.Add<UIPopupCloud, UIPopupSetting, UIItemLanguage, BGMSlider, SFXSlider, UIPopupTVHouse>();
     types.Add<UINewPurchaseButton, UIGroupNumber, NewUIPopupBlockList, NewUIItemBlockList>();
     types.Add<UIPopupBlockManagement, UIPopupBlockInfo, StatDisplay, UIItemStat>();
