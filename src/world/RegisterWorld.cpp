@@ -25,6 +25,7 @@
 #include "world/mission/GameBuilderSpecialMissionSettings.h"
 #include "world/offline/GameBuilderOfflineRewardSettings.h"
 #include "world/people/BreakPoint.h"
+#include "world/shot/CharacterShot.h"
 #include "world/treasure/GameBuilderTreasureBoxSettings.h"
 #include "world/tvhouse/GameBuilderTVHouseSettings.h"
 #include "world/visitors/GameBuilderFlyingTobboSettings.h"
@@ -46,4 +47,5 @@ void RegisterWorldTypes(TypeRegistry& types) {
               GameBuilderSpecialMissionSettings, GameBuilderTimeSettings, GameBuilderTreasureBoxSettings,
               GameBuilderTVHouseSettings>();
     types.Add<GameBuilderBlockSettings>();
+    types.Add<CharacterShot, RenderFeatureManager>();
 }
