@@ -23,6 +23,7 @@
 #include "world/hair/GameBuilderHairSettings.h"
 #include "world/hair/HairManager.h"
 #include "world/mission/GameBuilderSpecialMissionSettings.h"
+#include "world/npc/NPCRoot.h"
 #include "world/offline/GameBuilderOfflineRewardSettings.h"
 #include "world/people/BreakPoint.h"
 #include "world/shot/CharacterShot.h"
@@ -47,5 +48,5 @@ void RegisterWorldTypes(TypeRegistry& types) {
               GameBuilderSpecialMissionSettings, GameBuilderTimeSettings, GameBuilderTreasureBoxSettings,
               GameBuilderTVHouseSettings>();
     types.Add<GameBuilderBlockSettings>();
-    types.Add<CharacterShot, RenderFeatureManager>();
+    types.Add<CharacterShot, NPCRoot, RenderFeatureManager>();
 }
