@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/singleton/Singleton.h"
+
+class Button;
+class Text;
+
+// The cheat panel of a game started with --dev: a column of buttons, folded away behind one, that speed up time,
+// show the stats, build or remove content, grant currency and reset the tutorial. Without --dev it removes its
+// whole object as it is created. The labels are the panel's own, in Korean (docs/devtools.md gives their meaning).
+class TestManager final : public Singleton<TestManager> {
+public:
+    static void Describe(Schema<TestManager>& schema);
+
+    // A copy of the button template under the button root, showing `text` and calling `call` when clicked.
+    Button& AddButton(const std::string& text, std::function<void()> call);
+
+    void SpeedUp();
+    void ShowStat();
+    void RemoveBlock();
+    void AddAllBlock();
+    void RemoveRoomCharacter();
+    void RemoveOpenArea();
+    void AddItem();
+    void AddGold();
+    void ResetTutorial();
+
+    // Without a button.
+    void AddJewel();
+    void AddStar();
+    // One more whack-a-mole life, past the cap and without an event.
+    void AddZLHammer();
+    void RemoveAllBlock();
+    void UpgradeAllBlock();
+    void UpgradeAllHair();
+
+    // Shows or hides the column of buttons.
+    void Fold();
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    // Binds the definitions to the changed progress and starts the game again from the logo.
+    void Restart();
+
+    Handle<Object> buttonRoot;
+    Handle<Object> buttonTemplate;
+    Handle<Button> foldButton;
+    Handle<Button> speedUpButton;
+    int speedUp = 0;
+    std::vector<float> speedUps{1, 1.2f, 1.5f, 2, 5};
+    Handle<Object> statPanel;
+    Handle<Text> statText;  // Every stat and its total, one a line, written as the panel shows.
+    Handle<Button> showStatButton;
+    int ugradeBlockLevel = 1;
+    int ugradeHairLevel = 1;
+    int buttonCount = 0;
+};
