@@ -26,6 +26,8 @@
 #include "world/npc/NPCRoot.h"
 #include "world/offline/GameBuilderOfflineRewardSettings.h"
 #include "world/people/BreakPoint.h"
+#include "world/people/WorldNPC.h"
+#include "world/people/WorldNPCManager.h"
 #include "world/shot/CharacterShot.h"
 #include "world/treasure/GameBuilderTreasureBoxSettings.h"
 #include "world/tvhouse/GameBuilderTVHouseSettings.h"
@@ -49,4 +51,5 @@ void RegisterWorldTypes(TypeRegistry& types) {
               GameBuilderTVHouseSettings>();
     types.Add<GameBuilderBlockSettings>();
     types.Add<CharacterShot, NPCRoot, RenderFeatureManager>();
+    types.Add<WorldNPC, WorldNPCArea, WorldNPCManager>();
 }

@@ -1,0 +1,109 @@
+#include "GameBuilder/blocks/GameBlock.h"
+#include "GameBuilder/people/GameNPC.h"
+#include "GameBuilder/templates/WaypointTemplate.h"
+#include "engine/assets/Assets.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Template.h"
+#include "support/EngineTest.h"
+#include "world/people/WorldNPC.h"
+#include "world/people/WorldNPCManager.h"
+
+namespace {
+
+// Blocks made in the test; each sends the same townsperson on a two-point route.
+class WorldNPCTest : public EngineTest, public Tracked {
+protected:
+    WorldNPCTest() {
+        AddContent("Templates/Test/Walker.json", R"({ "name": "Walker", "WorldNPC": {} })");
+        AddContent("Templates/Test/Person.json", R"({ "name": "Person", "NPCRoot": {} })");
+        Spawn(R"({ "name": "People", "WorldNPCManager": { "worldNPCPrefab": "Templates/Test/Walker" } })");
+        manager = WorldNPCManager::Instance;
+        area = &Spawn(R"({ "name": "Area", "WorldNPCArea": {} })");
+        npc.RootPrefab = Assets::Find<Template>("Templates/Test/Person");
+        npc.MoveSpeed = 30;
+        route.Waypoints = {Vec3(0), Vec3(1, 0, 0)};
+        for (int i = 0; i < 4; ++i) {
+            blocks[i].ID = i + 1;
+            blocks[i].GameNPC = &npc;
+        }
+    }
+    GameBlock& Offering(int i, const std::vector<int>& serves) {
+        GameBlock& block = blocks[i];
+        block.UseNPCCall = true;
+        for (int to : serves) block.NPCCallWaypoints.push_back({.CallBlock = &blocks[to], .WaypointTemplate = &route});
+        return block;
+    }
+    std::size_t Walkers() const { return area->Children().size(); }
+
+    WorldNPCManager* manager = nullptr;
+    Object* area = nullptr;
+    GameNPC npc;
+    WaypointTemplate route;
+    GameBlock blocks[4];
+};
+
+TEST_F(WorldNPCTest, OneVisitIsPairedPerCallAndTheOthersKeepWaiting) {
+    struct Case {
+        const char* name;
+        std::vector<int> calling;
+        std::vector<std::pair<int, std::vector<int>>> offering;
+        std::vector<int> fromLeft, toLeft;
+    };
+    const std::vector<Case> cases{
+        {"the second caller is served, the first listed once", {0, 0, 1}, {{2, {1}}}, {}, {0}},
+        {"the first offer goes", {0}, {{2, {0}}, {3, {0}}}, {3}, {}},
+        {"a block that sends nobody is not offered", {0}, {{2, {}}}, {}, {0}},
+    };
+    for (const Case& c : cases) {
+        manager->Init();
+        for (GameBlock& block : blocks) block.NPCCallWaypoints.clear();
+        for (int to : c.calling) manager->AddCallBlock(blocks[to]);
+        for (const auto& [from, serves] : c.offering) {
+            GameBlock& block = Offering(from, serves);
+            if (serves.empty()) block.UseNPCCall = false;
+            manager->AddNPCBlock(block);
+        }
+        std::vector<int> fromLeft, toLeft;
+        for (GameBlock* block : manager->FromBlocks()) fromLeft.push_back(block->ID - 1);
+        for (GameBlock* block : manager->ToBlocks()) toLeft.push_back(block->ID - 1);
+        EXPECT_EQ(fromLeft, c.fromLeft) << c.name;
+        EXPECT_EQ(toLeft, c.toLeft) << c.name;
+    }
+}
+
+TEST_F(WorldNPCTest, AVisitorStaysInsideTenToFourteenSecondsThenLetsProductionGoOnAndIsOfferedAgainAfterHome) {
+    int leaves = 0, enters = 0;
+    blocks[0].OnBlockNPCLeaved.Subscribe(this, [&] { ++leaves; });
+    blocks[0].OnBlockEnter.Subscribe(this, [&] { ++enters; });
+    manager->AddCallBlock(blocks[0]);
+    manager->AddNPCBlock(Offering(1, {0}));
+    ASSERT_EQ(Walkers(), 1u);
+    WorldNPC& walker = area->Children().front()->Require<WorldNPC>();
+    EXPECT_EQ(walker.State(), 1);
+    Frames(5);
+    EXPECT_EQ(enters, 1);
+    EXPECT_FALSE(walker.Root()->Owner().IsActiveSelf());
+    Wait(9.8f);
+    EXPECT_EQ(leaves, 0);
+    Wait(4.2f);
+    EXPECT_EQ(leaves, 1);
+    EXPECT_EQ(walker.State(), 2);
+    EXPECT_TRUE(manager->FromBlocks().empty());
+    Wait(1 + 9.2f);
+    EXPECT_THAT(manager->FromBlocks(), testing::ElementsAre(&blocks[1]));
+    Frames();
+    EXPECT_EQ(Walkers(), 0u);
+}
+
+TEST_F(WorldNPCTest, WithoutAnAreaNobodyIsSpawnedAndAPasserByGoesAtItsGoal) {
+    manager->SpawnNPC(npc, route);
+    Frames(5);
+    EXPECT_EQ(Walkers(), 0u);
+
+    area->Destroy();
+    Frames();
+    EXPECT_EQ(manager->SpawnNPC(npc, route), nullptr);
+    EXPECT_EQ(manager->SpawnNPC(blocks[0]), nullptr);
+}
+
+}  // namespace
