@@ -14,6 +14,7 @@
 #include "engine/assets/Schema.h"
 #include "engine/scene/Template.h"
 #include "engine/text/Localization.h"
+#include "minigames/LifeRecharge.h"
 #include "services/ads/AdsManager.h"
 #include "world/tvhouse/GameBuilderTVHouseSettings.h"
 
@@ -193,16 +194,10 @@ void GameBuilderMonopolySettings::TimerChanged(TimeSpan remain) {
 
 void GameBuilderMonopolySettings::TimerEnded() {
     if (!lifeTimer || CurrentLife() >= MaxLife) return;
-    const double over = lifeTimer->OverTime();
-    int lives = 1;
-    int wait = LifeChargeTime;
-    if (over > 0) {
-        lives = static_cast<int>(over / LifeChargeTime) + 1;
-        wait = LifeChargeTime - static_cast<int>(std::fmod(over, LifeChargeTime));
-    }
-    ChargeLife(lives);
+    const LifeRecharge recharge = LifeRecharge::After(lifeTimer->OverTime(), LifeChargeTime);
+    ChargeLife(recharge.lives);
     if (CurrentLife() < MaxLife) {
-        lifeTimer->AddSeconds(wait);
+        lifeTimer->AddSeconds(recharge.wait);
         lifeTimer->Go();
     }
 }
