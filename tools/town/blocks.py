@@ -228,8 +228,9 @@ def main():
         en[f"{term}_Info"], ko[f"{term}_Info"] = info(kind, english)
         rank = cost_rank.get(slug)
         first_cost = price(rank) if rank is not None else "0"
+        en[f"{term}_Desc"], ko[f"{term}_Desc"] = describe(kind, yield_of(kind, rank))
         block = {"class": "GameBlock", "ID": ids[slug], "entryDisplayName": term,
-                 "entryIcon": f"Art/Buildings/{slug}",
+                 "entryDescription": f"{term}_Desc", "entryIcon": f"Art/Buildings/{slug}",
                  "Type": {"wigs": "Produce", "coins": "Produce", "hearts": "Healiing"}.get(kind, "Function"),
                  "StartHave": slug in STARTING,
                  "BlockCost": {"Free": slug in STARTING, "Currency": COINS, "Amount": first_cost},
@@ -411,6 +412,36 @@ def info(kind, english):
         "hearts": ("A place to rest; it makes hearts.", "쉬어 가는 곳, 하트를 만들어요."),
     }
     return lines.get(kind, ("Opens something new in the town.", "마을에 새로운 즐거움을 열어요."))
+
+
+def describe(kind, first_yield):
+    """The line under the name on the building's card: what it makes at its first level, or what it opens."""
+    amount = short(int(first_yield))
+    lines = {
+        "wigs": (f"A wig every {TIMES['wigs']} s", f"{TIMES['wigs']}초마다 가발 하나"),
+        "coins": (f"{amount} coins every {TIMES['coins']} s", f"{TIMES['coins']}초마다 코인 {amount}"),
+        "hearts": (f"{amount} hearts every {TIMES['hearts']} s", f"{TIMES['hearts']}초마다 하트 {amount}"),
+        "quests": ("Daily tasks and goals", "오늘의 할 일과 목표"),
+        "present": ("A parcel now and then", "가끔 찾아오는 소포"),
+        "treasure": ("Treasure boxes to open", "열어 보는 보물 상자"),
+        "tickets": ("Ad tickets for quick rewards", "빠른 보상을 위한 광고 티켓"),
+        "mission": ("Special orders to fill", "특별 주문 해결하기"),
+        "music": ("Tunes to buy and play", "사서 듣는 음악"),
+        "visitor": ("A visitor drops by from the sky", "하늘에서 찾아오는 손님"),
+        "station": ("Trains bring ingredients", "기차가 재료를 실어 와요"),
+        "recipes": ("Mix ingredients into treats", "재료를 섞어 간식 만들기"),
+        "blessing": ("Blessed wigs sell for more", "축복받은 가발은 더 비싸게"),
+        "whack": ("Whack-a-mole for prizes", "두더지 잡고 상품 받기"),
+        "dice": ("Roll the dice round the board", "주사위 굴려 판 돌기"),
+    }
+    return lines[kind]
+
+
+def short(amount):
+    """An amount as the counters print it: whole thousands dropped after the fifth digit, 12,345 as "12a"."""
+    digits = str(amount)
+    groups = (len(digits) - 2) // 3
+    return digits if groups <= 0 else digits[: len(digits) - 3 * groups] + "abcdefghij"[groups - 1]
 
 
 def crate(kind):
