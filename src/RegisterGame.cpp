@@ -9,6 +9,7 @@
 #include "engine/assets/TypeRegistry.h"
 #include "minigames/RegisterMinigames.h"
 #include "services/RegisterServices.h"
+#include "tutorial/RegisterTutorial.h"
 #include "ui/RegisterUI.h"
 #include "world/RegisterWorld.h"
 
@@ -25,4 +26,5 @@ void RegisterGame() {
     RegisterUITypes(types);
     RegisterDevtoolsTypes(types);
     RegisterMinigamesTypes(types);
+    RegisterTutorialTypes(types);
 }

@@ -1,0 +1,8 @@
+#include "tutorial/RegisterTutorial.h"
+
+#include "engine/assets/TypeRegistry.h"
+#include "tutorial/bubbles/TutorialUIBubble.h"
+
+void RegisterTutorialTypes(TypeRegistry& types) {
+    types.Add<TutorialUIBubble, TutorialWorldUIBubble>();
+}
