@@ -37,6 +37,7 @@ BUNTING_Y = 7.85
 POLE_TOP = 1.5
 INNER_PUFFS = 6
 INWARD = 0.7  # how far inside its district a cloud on the edge sits
+CLEARING = (4.2, 2.2)  # half the size of the middle of a cover that no inner cloud covers
 GLOW_ORDER = 10  # over everything that stands, under the clouds
 NIGHT_GLOW = "Art/Materials/night-glow"
 
@@ -435,7 +436,10 @@ def cloud_template():
     covers = []
     for district in layout.DISTRICTS[1:]:
         left, bottom, right, top = district.rect
-        children = [tiled("Deep cloud", "cloud-field", district.rect, "Cloud")]
+        # The field stops under the centres of the edge puffs, so that their drift never bares its corners.
+        inset = INWARD + 0.6  # the drift of a ready cloud is up to 0.6
+        field = (left + inset, bottom + inset, right - inset, top - inset)
+        children = [tiled("Deep cloud", "cloud-field", field, "Cloud")]
         puffs, step = [], 2.0
         for edge in range(4):
             length = (right - left) if edge % 2 == 0 else (top - bottom)
@@ -448,8 +452,13 @@ def cloud_template():
                 puffs.append((x + INWARD * inward[0] + rng.uniform(-0.3, 0.3),
                               y + INWARD * inward[1] + rng.uniform(-0.3, 0.3)))
         cx, cy = (left + right) / 2, (bottom + top) / 2
-        puffs += [(cx + rng.uniform(-0.35, 0.35) * (right - left), cy + rng.uniform(-0.35, 0.35) * (top - bottom))
-                  for _ in range(INNER_PUFFS)]
+        inner = []
+        while len(inner) < INNER_PUFFS:  # none in the middle, where the call to blow them away shows
+            x = cx + rng.uniform(-0.35, 0.35) * (right - left)
+            y = cy + rng.uniform(-0.35, 0.35) * (top - bottom)
+            if abs(x - cx) > CLEARING[0] or abs(y - cy) > CLEARING[1]:
+                inner.append((x, y))
+        puffs += inner
         low = bottom + (1.2 if bottom == layout.DISTRICTS[0].rect[1] else INWARD)  # the road stays clear
         puffs = [(min(max(x, left + INWARD), right - INWARD), min(max(y, low), top - INWARD)) for x, y in puffs]
         edge_puffs = len(puffs) - INNER_PUFFS

@@ -347,7 +347,7 @@ def main():
                "ZoomOffset": [r2(centre[0] - sign[0]), r2(centre[1] - sign[1])]},
               f"// The {DISTRICT_NAMES[name][0].lower()} opens once the "
               f"{BUILDINGS[district.requires][1].lower()} stands.")
-        write(f"Templates/Town/Unopen/{name}", cover(name, sign))
+        write(f"Templates/Town/Unopen/{name}", cover(name, sign, centre))
 
     # ---- Wigs
     for line, wigs in enumerate(WIGS):
@@ -494,8 +494,9 @@ def sites(district, block_file, drawn, skip):
     return found
 
 
-def cover(name, centre):
-    """The district's clouds from the Clouds template, each made to drift and blow away outward."""
+def cover(name, centre, middle):
+    """The district's clouds from the Clouds template, each made to drift and blow away outward. The call to blow
+    them away, and their going, show in the middle of the district, where the camera looks."""
     text = re.sub(r"^\s*//.*$", "", (CONTENT / "Templates/Scenes/Town/Clouds.json").read_text(), flags=re.M)
     group = next(child for child in json.loads(text)["children"] if child["name"] == name)
     clouds = []
@@ -511,10 +512,15 @@ def cover(name, centre):
                          "hideDirection": [r2(x / length), r2(y / length)], "hideSpeed": 9, "hideScale": 1.5,
                          "hideDuration": 1.2, "useFade": True, "initColor": "#ffffff", "shadowPosition": [0, -1.1],
                          "shadowScale": [1, 0.4, 1]}
-        clouds.append({"name": cloud["name"], "position": [r2(x), r2(y)], "SpriteRenderer": cloud["SpriteRenderer"],
-                       "UnopenCloud": behaviour})
+        entry = {"name": cloud["name"], "position": [r2(x), r2(y)], "SpriteRenderer": cloud["SpriteRenderer"],
+                 "UnopenCloud": behaviour}
+        if cloud["name"] == "Deep cloud":
+            # Its own group keeps it under the puffs once they are raised together for the tap.
+            entry["SortingGroup"] = {"sortingLayer": "Cloud", "sortingOrder": 0}
+        clouds.append(entry)
+    offset = [r2(middle[0] - centre[0]), r2(middle[1] - centre[1])]
     return {"name": name, "UnopenArea": {"hideVisualEffect": {"Template": "Database/Templates/Effects/clouds",
-                                                              "Duration": 2.5},
+                                                              "Duration": 2.5, "PositionOffset": offset},
                                          "unopenLockPrefab": "Templates/Town/LockSign",
                                          "unopenTouchPrefab": "Templates/Town/ClearTap",
                                          "unopenTouchSortingLayer": "Cloud", "unopenTouchSortingOrder": 4},
