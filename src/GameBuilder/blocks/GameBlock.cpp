@@ -222,7 +222,7 @@ bool GameBlock::IsMaxLevel() const {
 }
 
 bool GameBlock::Upgradable() const {
-    return HasEntry() && !IsMaxLevel() &&
+    return HasEntry() && !IsMaxLevel() && BlockUpgrade.CostCurrency &&
            UserManager::Instance->IsEnoughCurrency(BlockUpgrade.CostCurrency->ID, UpgradeCost());
 }
 

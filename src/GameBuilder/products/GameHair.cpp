@@ -53,7 +53,7 @@ bool GameHair::IsMaxLevel() const {
 }
 
 bool GameHair::Upgradable() const {
-    return HasEntry() && !IsMaxLevel() &&
+    return HasEntry() && !IsMaxLevel() && HairUpgrade.CostCurrency &&
            UserManager::Instance->IsEnoughCurrency(HairUpgrade.CostCurrency->ID, UpgradeCost());
 }
 

@@ -96,7 +96,8 @@ void GameQuest::AddProgress(int amount) {
 }
 
 void GameQuest::GetReward(Vec2 rootingPosition) {
-    if (IsRewarded()) return;
+    // Also refused before the goal is reached, whoever calls: a reward is paid once, for a finished goal.
+    if (!CanReceive()) return;
     UserManager::Instance->RewardQuest(ID);
     GameItemManager::Parse(RewardItem, RewardAmount)->Get();
     GameItemManager::Rooting(RewardItem, rootingPosition);

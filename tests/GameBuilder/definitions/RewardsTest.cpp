@@ -136,6 +136,8 @@ TEST_F(RewardsTest, ALevelledQuestKeepsItsCountAndRaisesItsGoal) {
     levelled.GetReward({});
     EXPECT_EQ(levelled.Title(), "Sell 20 wigs");
     EXPECT_FALSE(levelled.CanReceive());
+    levelled.GetReward({});
+    EXPECT_EQ(levelled.Title(), "Sell 20 wigs") << "a goal not yet reached pays nothing, whoever asks";
     for (int box = 0; box < 4; ++box) GameTaskManager::Count(TaskType::BankBox);
     levelled.GetReward({});
     EXPECT_TRUE(levelled.IsRewarded());
