@@ -37,8 +37,12 @@
 #include "ui/rooting/ItemRootingManager.h"
 #include "ui/rooting/UIItemRootingBehaviour.h"
 #include "ui/scenenotices/GameSceneNoticeManager.h"
+#include "ui/selectamount/UIPopupSelectAmount.h"
 #include "ui/settings/UIPopupSetting.h"
+#include "ui/shop/UIPopupShopList.h"
 #include "ui/tabs/UITabController.h"
+#include "ui/treasure/UIPopupTreasureBox.h"
+#include "ui/treasure/UIPopupTreasureBoxDetail.h"
 #include "ui/tvhouse/UIPopupTVHouse.h"
 #include "ui/tweens/UITweens.h"
 #include "ui/widgets/SmallWidgets.h"
@@ -75,4 +79,7 @@ void RegisterUITypes(TypeRegistry& types) {
     types.Add<UIColorPulseController>();
     types.Add<UIBaseItemIcon, UIBaseItem, UIPopupBlockDetail, UIButtonBlockDetail, UIItemBoxDetail, UIPopupBoxDetail>();
     types.Add<UIButtonBoxDetail, UIPopupSimpleDetail, UIButtonSimpleDetail>();
+    types.Add<UIPopupShopList, UIItemShopList, UIPopupSelectAmount>();
+    types.Add<TreasureBox, UIPoolValueItem, UITreasureBoxItem, UIPopupTreasureBox>();
+    types.Add<UIPopupTreasureBoxDetail, UIItemTreasureBoxDetail>();
 }

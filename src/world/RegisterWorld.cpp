@@ -43,7 +43,7 @@ void RegisterWorldTypes(TypeRegistry& types) {
     types.Add<BuildBox, BlockStateController, Developer_BecameInvisible, DecorationRoot, TrainRoot, OverlayProduce,
               VisualEffectText1>();
     types.Add<UnopenArea, UnopenLock, UnopenTouch, UnopenCloud>();
-    types.Add<MusicBehaviour, PoolParticle, ParticleCallback, SplitDissolveBehaviour>();
+    types.Add<MusicBehaviour, TreasureBoxBehaviour, PoolParticle, ParticleCallback, SplitDissolveBehaviour>();
     types.Add<LightManager, LightColorController, MaterialColorSetter, MaterialSetter, TimeSprite, ChangeMaterial>();
     types.Add<GameBuilderCustomerSettings, GameBuilderFlyingTobboSettings, GameBuilderHairSettings,
               GameBuilderIdolYarrelSettings, GameBuilderOfflineRewardSettings, GameBuilderPimsyPresentSettings,

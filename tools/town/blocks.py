@@ -108,7 +108,7 @@ TIMES = {"wigs": 8, "coins": 6, "hearts": 10}
 LOCKS = {"orchard": (11.8, 2.6), "lakeside": (18.6, 10.6), "station-quarter": (-11.8, 2.6),
          "fairground": (-19.2, 10.6), "hilltop": (-3.2, 10.6)}
 # The objects of the features that have come to the town, made once their block stands.
-FEATURES = {"music": "Templates/Town/Features/Music"}
+FEATURES = {"music": "Templates/Town/Features/Music", "treasure": "Templates/Town/Features/Treasure"}
 # The menus over a tapped block, besides its level.
 MENUS = {"wigs": [], "coins": [], "hearts": [], "recipes": ["Recipe"], "station": ["Station"],
          "mission": ["SpecialMission"], "treasure": ["Box"], "music": ["BGM"], "whack": ["Zandler"],

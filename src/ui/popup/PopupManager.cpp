@@ -38,11 +38,6 @@ void PopupManager::ShowCustomer(GameCustomer* /*customer*/) {
     Show(PopupType::BlockCustomer);
 }
 
-void PopupManager::ShowShop(GameShopType* /*shopType*/) {
-    // The shop's list hands its content the tab once it is built; until then it opens on its first.
-    Show(PopupType::ShopList);
-}
-
 void PopupManager::ShowFrame(UIPopupBehaviour& frame) {
     frame.Show();
 }

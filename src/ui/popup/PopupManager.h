@@ -9,6 +9,7 @@
 #include "ui/popup/PopupType.h"
 
 class GameBlock;
+class GameBoxTable;
 class GameBuilderPopupSettings;
 class GameNotice;
 class GameCustomer;
@@ -20,6 +21,7 @@ class UIPopupBehaviour;
 struct BlockInfoData;
 class IBaseItem;
 struct PopupAlertSetting;
+struct PopupSelectAmountData;
 
 // Opens popups by type, reusing the instances it made before, and counts the open ones so that the displays fade out
 // under the first and back in after the last. Each scene that shows popups has its own.
@@ -53,6 +55,10 @@ public:
     // What a reward table holds, or a list of items.
     void ShowBoxDetail(const GameRewardTable& box);
     void ShowBoxDetail(const std::vector<std::shared_ptr<const IBaseItem>>& items);
+    // The odds of a box table, of which one row is drawn.
+    void ShowBoxDetail(const GameBoxTable& box);
+    // Lets the player choose an amount, and calls back with it on OK.
+    void ShowSelectAmount(const PopupSelectAmountData& data);
     // A picture and a title, shown as written.
     void ShowSimpleDetail(Sprite* icon, Vec3 iconPosition, const std::string& title);
     // The shop, on the tab of that type.

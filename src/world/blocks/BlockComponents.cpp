@@ -16,6 +16,7 @@
 #include "world/areas/DecorationRoot.h"
 #include "world/blocks/BlockRoot.h"
 #include "world/effects/VisualEffectsManager.h"
+#include "world/treasure/GameBuilderTreasureBoxSettings.h"
 
 void BlockClickBehaviour::Init(GameBlock& block) {
     gameBlock = &block;
@@ -162,4 +163,14 @@ void MusicBehaviour::Describe(Schema<MusicBehaviour>& schema) {
 void MusicBehaviour::Init(GameBlock&, bool isSkipBuild) {
     if (isSkipBuild || !musicSettings) return;
     UnlockAlertEvents::Show(musicSettings->entryIcon, Localization::Translate(musicSettings->entryDisplayName));
+}
+
+void TreasureBoxBehaviour::Describe(Schema<TreasureBoxBehaviour>& schema) {
+    schema.Required("treasureBoxSettings", &TreasureBoxBehaviour::treasureBoxSettings);
+}
+
+void TreasureBoxBehaviour::Init(GameBlock&, bool isSkipBuild) {
+    if (isSkipBuild) return;
+    UnlockAlertEvents::Show(treasureBoxSettings->entryIcon,
+                            Localization::Translate(treasureBoxSettings->entryDisplayName));
 }

@@ -8,6 +8,7 @@ class BlockRoot;
 class DecorationRoot;
 class GameBlock;
 class GameBuilderMusicSettings;
+class GameBuilderTreasureBoxSettings;
 
 // The townsperson seen inside a block, and its arrival after a purchase.
 class BlockInOutBehaviour final : public Component {
@@ -75,4 +76,14 @@ public:
     void Init(GameBlock& block, bool isSkipBuild) override;
 
     GameBuilderMusicSettings* musicSettings = nullptr;
+};
+
+// The treasure box's feature: the box is announced when its block is built.
+class TreasureBoxBehaviour final : public BlockFunctionBehaviour {
+public:
+    static void Describe(Schema<TreasureBoxBehaviour>& schema);
+
+    void Init(GameBlock& block, bool isSkipBuild) override;
+
+    GameBuilderTreasureBoxSettings* treasureBoxSettings = nullptr;
 };

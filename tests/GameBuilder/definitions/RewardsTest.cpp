@@ -203,7 +203,7 @@ TEST_F(RewardsTest, ACollectionIsGrantedOnceWhenAllItsObjectivesAreMet) {
 TEST_F(RewardsTest, TheTaskCounterHearsTheFeaturesForAsLongAsItExists) {
     Object& counter = Spawn(R"({"extends": "Templates/Scenes/Town/Managers"})");
     Database().Hairs().Get(900).Sold();
-    Database().TreasureBoxSettings().OnTreasureBoxOpend.Raise(2);
+    Database().TreasureBoxSettings().OnTreasureBoxOpend.Raise();
     EXPECT_EQ(Database().Quests().Get(1).Progress(), 1) << "the shipped wig quest";
     EXPECT_EQ(Database().Quests().Get(901).Progress(), 1) << "a box of any kind";
     counter.Destroy();
