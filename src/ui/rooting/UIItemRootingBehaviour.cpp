@@ -47,8 +47,10 @@ void UIItemRootingBehaviour::OnDisable() {
 Sprite* UIItemRootingBehaviour::IconOf(int itemId, bool useItemImage) {
     if (!GameDatabase::Instance) return nullptr;
     if (useItemImage) {
+        // An item drawn in one size only, such as an ingredient, flies as its own icon.
         const GameItem* item = GameDatabase::Instance->Items().Find(itemId);
-        return item ? MediumIcon(item->IconTemplate) : nullptr;
+        if (!item) return nullptr;
+        return item->IconTemplate ? MediumIcon(item->IconTemplate) : item->entryIcon;
     }
     const GameCurrency* currency = GameDatabase::Instance->Currencies().Find(itemId);
     return currency ? MediumIcon(currency->IconTemplate) : nullptr;
