@@ -25,6 +25,8 @@
 #include "ui/notices/UIPopupEventNotice.h"
 #include "ui/notices/UIPopupMail.h"
 #include "ui/notices/UIPopupNotice.h"
+#include "ui/offline/UIOfflineRewardBehaviour.h"
+#include "ui/offline/UIPopupOfflineReward.h"
 #include "ui/overlay/UIBlockOverlayMenuBehaviour.h"
 #include "ui/overlay/UIOverlayMenu.h"
 #include "ui/popup/GameBuilderPopupSettings.h"
@@ -77,6 +79,7 @@ void RegisterUITypes(TypeRegistry& types) {
     types.Add<UIPopupHairList, UIItemHairList, UIItemHairProduce, HairProduceSpeedUpBehaviour, UIFlow>();
     types.Add<UIQuickLvUpBehaviour, UIPoolLevelUpSequential, UIItemLevelUpSequential, UILevelUpSequential>();
     types.Add<UIColorPulseController>();
+    types.Add<UIOfflineRewardBehaviour, UIPopupOfflineReward>();
     types.Add<UIBaseItemIcon, UIBaseItem, UIPopupBlockDetail, UIButtonBlockDetail, UIItemBoxDetail, UIPopupBoxDetail>();
     types.Add<UIButtonBoxDetail, UIPopupSimpleDetail, UIButtonSimpleDetail>();
     types.Add<UIPopupShopList, UIItemShopList, UIPopupSelectAmount>();

@@ -25,6 +25,7 @@
 #include "world/mission/GameBuilderSpecialMissionSettings.h"
 #include "world/npc/NPCRoot.h"
 #include "world/offline/GameBuilderOfflineRewardSettings.h"
+#include "world/offline/OfflineRewardChecker.h"
 #include "world/people/BreakPoint.h"
 #include "world/people/WorldNPC.h"
 #include "world/people/WorldNPCManager.h"
@@ -50,6 +51,7 @@ void RegisterWorldTypes(TypeRegistry& types) {
               GameBuilderSpecialMissionSettings, GameBuilderTimeSettings, GameBuilderTreasureBoxSettings,
               GameBuilderTVHouseSettings>();
     types.Add<GameBuilderBlockSettings>();
+    types.Add<OfflineRewardChecker>();
     types.Add<CharacterShot, NPCRoot, RenderFeatureManager>();
     types.Add<WorldNPC, WorldNPCArea, WorldNPCManager>();
 }

@@ -5,7 +5,10 @@
 #include "engine/assets/Schema.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Prefs.h"
+#include "engine/scene/Template.h"
 #include "world/daynight/GameBuilderTimeSettings.h"
+#include "world/offline/GameBuilderOfflineRewardSettings.h"
+#include "world/offline/OfflineRewardChecker.h"
 
 namespace {
 
@@ -24,6 +27,7 @@ DateTime LoadOrStore(std::string_view key, DateTime fallback) {
 
 void TimeManager::Describe(Schema<TimeManager>& schema) {
     schema.Required("timeSettings", &TimeManager::timeSettings);
+    schema.Required("offlineRewardSettings", &TimeManager::offlineRewardSettings);
     schema.Field("useGameTime", &TimeManager::useGameTime);
     schema.Method("ToggleUseGameTime", &TimeManager::ToggleUseGameTime);
     schema.Method("ToggleGameTime", &TimeManager::ToggleGameTime);
@@ -39,7 +43,14 @@ void TimeManager::ToggleGameTime() {
 
 void TimeManager::Init() {
     AddGameDailyTimer();
+    AddOfflineRewardChecker();
     isInited = true;
+}
+
+void TimeManager::AddOfflineRewardChecker() {
+    if (offlineRewardChecker) offlineRewardChecker->Owner().Destroy();
+    offlineRewardChecker = offlineRewardSettings->CheckerPrefab->Instantiate(&Owner()).Require<OfflineRewardChecker>();
+    offlineRewardChecker->Init();
 }
 
 void TimeManager::AddGameDailyTimer() {

@@ -8,8 +8,10 @@
 #include "core/time/DateTime.h"
 
 class GameBuilderTimeSettings;
+class GameBuilderOfflineRewardSettings;
 class GameDailyTimer;
 class GameTimer;
+class OfflineRewardChecker;
 
 // The game's clock, the moments it keeps in the preference store, and the timers. A stamp is a moment as text (see
 // DateTime); "0", or any text that is not a stamp, means "not set".
@@ -23,6 +25,8 @@ public:
     void Init();
     // Replaces the daily timer, which checks at once whether the day has turned.
     void AddGameDailyTimer();
+    // Replaces the offline-reward checker, which counts the time away at once.
+    void AddOfflineRewardChecker();
 
     // The timer of that key, made on first request.
     GameTimer& GetTimer(std::string_view key);
@@ -70,8 +74,10 @@ private:
     void Update() override;
 
     GameBuilderTimeSettings* timeSettings = nullptr;
+    GameBuilderOfflineRewardSettings* offlineRewardSettings = nullptr;
     bool isInited = false;
     bool useGameTime = true;
     Handle<GameDailyTimer> gameDailyTimer;
+    Handle<OfflineRewardChecker> offlineRewardChecker;
     std::vector<Handle<GameTimer>> gameTimers;
 };

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/input/PointerHandlers.h"
+#include "engine/scene/Component.h"
+
+class GameBuilderOfflineRewardSettings;
+class SpriteRenderer;
+class WorldText;
+
+// The bubble in the town that offers the offline reward once it is due; a tap on it opens the popup.
+class UIOfflineRewardBehaviour final : public Component, public IPointerClickHandler {
+public:
+    static void Describe(Schema<UIOfflineRewardBehaviour>& schema);
+
+    void Show();
+    void Hide();
+    void OfflineRewardShown() { Show(); }
+    void OfflineRewardGetRewarded() { Hide(); }
+    void ClickOfflineReward();
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnDestroy() override;
+    void OnPointerClick(const PointerEvent&) override { ClickOfflineReward(); }
+
+    GameBuilderOfflineRewardSettings* offlineRewardSettings = nullptr;
+    Handle<Object> root;
+    Handle<SpriteRenderer> rewardIcon;
+    Handle<WorldText> rewardText;
+};
