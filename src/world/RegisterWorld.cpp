@@ -12,6 +12,9 @@
 #include "world/blocks/GameBuilderBlockSettings.h"
 #include "world/camera/CameraStretch.h"
 #include "world/camera/GameBuilderCameraSettings.h"
+#include "world/cars/CarRoot.h"
+#include "world/cars/WorldCar.h"
+#include "world/cars/WorldCarManager.h"
 #include "world/customers/GameBuilderCustomerSettings.h"
 #include "world/daynight/GameBuilderTimeSettings.h"
 #include "world/daynight/Light.h"
@@ -30,6 +33,8 @@
 #include "world/people/WorldNPC.h"
 #include "world/people/WorldNPCManager.h"
 #include "world/shot/CharacterShot.h"
+#include "world/station/StationCar.h"
+#include "world/station/StationProgressOverlay.h"
 #include "world/treasure/GameBuilderTreasureBoxSettings.h"
 #include "world/tvhouse/GameBuilderTVHouseSettings.h"
 #include "world/visitors/GameBuilderFlyingTobboSettings.h"
@@ -48,10 +53,12 @@ void RegisterWorldTypes(TypeRegistry& types) {
     types.Add<LightManager, LightColorController, MaterialColorSetter, MaterialSetter, TimeSprite, ChangeMaterial>();
     types.Add<GameBuilderCustomerSettings, GameBuilderFlyingTobboSettings, GameBuilderHairSettings,
               GameBuilderIdolYarrelSettings, GameBuilderOfflineRewardSettings, GameBuilderPimsyPresentSettings,
-              GameBuilderSpecialMissionSettings, GameBuilderTimeSettings, GameBuilderTreasureBoxSettings,
-              GameBuilderTVHouseSettings>();
+              GameBuilderSpecialMissionSettings, SpecialMissionBehaviour, GameBuilderTimeSettings,
+              GameBuilderTreasureBoxSettings, GameBuilderTVHouseSettings>();
     types.Add<GameBuilderBlockSettings>();
     types.Add<OfflineRewardChecker>();
+    types.Add<CarRoot, WorldCar, WorldCarArea, WorldCarManager>();
+    types.Add<StationCar, GoldCar, StationCarRoot, StationCarReward, StationProgressOverlay>();
     types.Add<CharacterShot, NPCRoot, RenderFeatureManager>();
     types.Add<WorldNPC, WorldNPCArea, WorldNPCManager>();
 }

@@ -108,7 +108,12 @@ TIMES = {"wigs": 8, "coins": 6, "hearts": 10}
 LOCKS = {"orchard": (11.8, 2.6), "lakeside": (18.6, 10.6), "station-quarter": (-11.8, 2.6),
          "fairground": (-19.2, 10.6), "hilltop": (-3.2, 10.6)}
 # The objects of the features that have come to the town, made once their block stands.
-FEATURES = {"music": "Templates/Town/Features/Music", "treasure": "Templates/Town/Features/Treasure"}
+FEATURES = {"music": [{"Prefab": "Templates/Town/Features/Music"}],
+            "treasure": [{"Prefab": "Templates/Town/Features/Treasure"}],
+            "station": [{"Prefab": "Templates/Town/Features/StationCar"},
+                        {"Prefab": "Templates/Town/Features/StationProgress", "ParentedToCaster": True,
+                         "PositionOffset": [0, 3.1]}],
+            "mission": [{"Prefab": "Templates/Town/Features/SpecialMission"}]}
 # The menus over a tapped block, besides its level.
 MENUS = {"wigs": [], "coins": [], "hearts": [], "recipes": ["Recipe"], "station": ["Station"],
          "mission": ["SpecialMission"], "treasure": ["Box"], "music": ["BGM"], "whack": ["Zandler"],
@@ -299,7 +304,7 @@ def main():
         if stats:
             block["Stats"] = stats
         if kind in FEATURES:
-            block["Functions"] = [{"Prefab": FEATURES[kind]}]
+            block["Functions"] = FEATURES[kind]
         menus = (["Level"] if block.get("UseBlockUpgrade") else []) + MENUS.get(kind, [])
         if slug == "curl-salon":
             block |= {"UseRoom": True, "GameRoom": "Database/Rooms/salon"}

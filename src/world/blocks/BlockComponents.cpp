@@ -15,6 +15,7 @@
 #include "ui/music/GameBuilderMusicSettings.h"
 #include "world/areas/DecorationRoot.h"
 #include "world/blocks/BlockRoot.h"
+#include "world/cars/WorldCar.h"
 #include "world/effects/VisualEffectsManager.h"
 #include "world/treasure/GameBuilderTreasureBoxSettings.h"
 
@@ -31,7 +32,7 @@ void BlockClickBehaviour::Click() {
     if (OnBlockClicked.HasListeners()) OnBlockClicked.Raise(Owner(), *gameBlock);
 }
 
-void BlockInOutBehaviour::Init(GameBlock& newBlock, Object& blockVisual, Animator* blockAnimator, bool) {
+void BlockInOutBehaviour::Init(GameBlock& newBlock, Object& blockVisual, Animator* blockAnimator, bool isSkipBuild) {
     block = &newBlock;
     animator = blockAnimator;
     block->OnBlockEnter.Subscribe(this, &BlockInOutBehaviour::Enter);
@@ -62,6 +63,11 @@ void BlockInOutBehaviour::Init(GameBlock& newBlock, Object& blockVisual, Animato
     // The walk-in of a new block's townsperson comes with the townspeople; until then every block is settled at
     // once, as a skipped build is.
     Settle();
+    // A new block's townsperson who comes by car is driven in, on a trip of its own outside the car area.
+    if (!isSkipBuild && block->UseNPCSpawn && block->UseNPCCar && block->CarWaypointEntry.Car &&
+        block->CarWaypointEntry.Template) {
+        Object::Create("WorldCar").Add<WorldCar>().Init(*block);
+    }
     if (block->UseSubNPC) Run(SubSpawn());
 }
 
