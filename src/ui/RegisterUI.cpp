@@ -21,6 +21,7 @@
 #include "ui/hair/HairProduceSpeedUpBehaviour.h"
 #include "ui/hair/UIItemHairProduce.h"
 #include "ui/hair/UIPopupHairList.h"
+#include "ui/mission/UISpecialMission.h"
 #include "ui/music/GameBuilderMusicSettings.h"
 #include "ui/notices/UIPopupEventNotice.h"
 #include "ui/notices/UIPopupMail.h"
@@ -35,6 +36,7 @@
 #include "ui/popup/UIPopupBehaviour.h"
 #include "ui/quests/UIPopupQuest.h"
 #include "ui/quicklevelup/UIQuickLvUpBehaviour.h"
+#include "ui/recipe/UIPopupRecipe.h"
 #include "ui/reddots/RedDotBehaviour.h"
 #include "ui/rooting/ItemRootingManager.h"
 #include "ui/rooting/UIItemRootingBehaviour.h"
@@ -42,6 +44,7 @@
 #include "ui/selectamount/UIPopupSelectAmount.h"
 #include "ui/settings/UIPopupSetting.h"
 #include "ui/shop/UIPopupShopList.h"
+#include "ui/station/UIPopupStation.h"
 #include "ui/tabs/UITabController.h"
 #include "ui/treasure/UIPopupTreasureBox.h"
 #include "ui/treasure/UIPopupTreasureBoxDetail.h"
@@ -80,6 +83,7 @@ void RegisterUITypes(TypeRegistry& types) {
     types.Add<UIQuickLvUpBehaviour, UIPoolLevelUpSequential, UIItemLevelUpSequential, UILevelUpSequential>();
     types.Add<UIColorPulseController>();
     types.Add<UIOfflineRewardBehaviour, UIPopupOfflineReward>();
+    types.Add<UIPopupStation, UIItemStation, UIItem, UIPopupRecipe, UIPopupSpecialMission, UISpecialMission>();
     types.Add<UIBaseItemIcon, UIBaseItem, UIPopupBlockDetail, UIButtonBlockDetail, UIItemBoxDetail, UIPopupBoxDetail>();
     types.Add<UIButtonBoxDetail, UIPopupSimpleDetail, UIButtonSimpleDetail>();
     types.Add<UIPopupShopList, UIItemShopList, UIPopupSelectAmount>();

@@ -30,7 +30,7 @@ CARS = {
 # The station's runs: (slug, ID, term, English, Korean, seconds, requirement block, rewards)
 STATIONS = [
     ("meadow-run", 1, "Station_MeadowRun", "Meadow run", "들판 한 바퀴", 600, "station",
-     [("coins-production", "600"), ("carrot", "2"), ("honey", "2")]),
+     [("coins-production", "600"), ("gems", "2"), ("carrot", "2")]),
     ("orchard-loop", 2, "Station_OrchardLoop", "Orchard loop", "과수원 순환", 1800, "kitchen",
      [("coins-production", "1200"), ("apple", "3"), ("berry", "3")]),
     ("lakeside-tour", 3, "Station_LakesideTour", "Lakeside tour", "호숫가 여행", 3600, "ribbon-factory",

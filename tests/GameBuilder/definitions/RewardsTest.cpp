@@ -221,7 +221,7 @@ TEST_F(RewardsTest, ABoxFliesEachOfItsRowsAndAStationRowFliesOnceThoughDoubled) 
     EXPECT_THAT(flights, ElementsAre(3, 21)) << "the gems' currency, then the carrot";
     flights.clear();
     Database().Stations().Get(1).GetReward(Vec2(10, 20), true);
-    EXPECT_THAT(flights, ElementsAre(1, 3));
+    EXPECT_THAT(flights, ElementsAre(1, 3, 21)) << "coins, gems and the carrot, each once";
     EXPECT_EQ(Gems(), "14");
 }
 
