@@ -94,11 +94,13 @@ void Camera::Draw(DrawList& list, const Rect& pixels) const {
     list.AddBackground(pixels, background * light);
     const DrawList::State earlier = std::exchange(
         list.state, {.view = Mapping(view, pixels), .clip = list.state.clip.Intersection(pixels), .light = light});
-    DrawOrder order;
+    // Kept from frame to frame, so that its storage is not grown anew each time. Drawing never nests.
+    static DrawOrder order;
+    order.Begin(list);
     Renderer::Enabled().ForEach([&](const Renderer& renderer) {
-        if (InView(renderer, view, layers)) order.Add(renderer);
+        if (InView(renderer, view, layers)) order.Add(renderer, list);
     });
-    order.Draw(list);
+    order.Finish(list);
     list.state = earlier;
 }
 

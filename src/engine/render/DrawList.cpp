@@ -66,6 +66,7 @@ void DrawList::Begin(Vec2 size) {
     state = {.clip = {{}, size}};
     vertices.clear();
     batches.clear();
+    breakBatch = false;
 }
 
 void DrawList::AddSprite(const Sprite& sprite, const Affine& transform, const Rect& rect, const Paint& paint,
@@ -191,8 +192,10 @@ void DrawList::Push(const Brush& brush, const std::array<Vertex, 4>& quad) {
     const Rect shown = box.Intersection(state.clip);
     if (shown.IsEmpty()) return;
 
-    if (batches.empty() || batches.back().texture != brush.texture || batches.back().material != brush.shaded) {
+    if (breakBatch || batches.empty() || batches.back().texture != brush.texture ||
+        batches.back().material != brush.shaded) {
         batches.push_back({brush.texture, brush.shaded, vertices.size()});
+        breakBatch = false;
     }
     if (shown == box) {
         vertices.insert(vertices.end(), quad.begin(), quad.end());
@@ -212,4 +215,45 @@ void DrawList::PushClipped(const std::array<Vertex, 4>& quad) {
         vertices.insert(vertices.end(),
                         {corners[0], corners[i], corners[i + 1], corners[std::min(i + 2, polygon.count - 1)]});
     }
+}
+
+std::size_t DrawList::MarkPieces() {
+    breakBatch = true;
+    nextPiece = {vertices.size(), vertices.size(), batches.size()};
+    return vertices.size();
+}
+
+DrawList::Piece DrawList::TakePiece() {
+    nextPiece.endVertex = vertices.size();
+    // The next piece begins in the last batch, unless its first quad starts one.
+    return std::exchange(nextPiece, {vertices.size(), vertices.size(), batches.empty() ? 0 : batches.size() - 1});
+}
+
+void DrawList::Arrange(std::size_t mark, const std::vector<Piece>& order) {
+    // The batches from the mark on, and the vertices, move aside and come back piece by piece.
+    std::size_t firstBatch = batches.size();
+    while (firstBatch > 0 && batches[firstBatch - 1].firstVertex >= mark) --firstBatch;
+    arranged.swap(vertices);
+    arrangedBatches.swap(batches);
+    vertices.assign(arranged.begin(), arranged.begin() + static_cast<std::ptrdiff_t>(mark));
+    batches.assign(arrangedBatches.begin(), arrangedBatches.begin() + static_cast<std::ptrdiff_t>(firstBatch));
+
+    for (const Piece& piece : order) {
+        for (std::size_t i = std::max(piece.firstBatch, firstBatch); i < arrangedBatches.size(); ++i) {
+            const Batch& batch = arrangedBatches[i];
+            const std::size_t batchEnd =
+                i + 1 < arrangedBatches.size() ? arrangedBatches[i + 1].firstVertex : arranged.size();
+            const std::size_t from = std::max(piece.firstVertex, batch.firstVertex);
+            const std::size_t to = std::min(piece.endVertex, batchEnd);
+            if (batch.firstVertex >= piece.endVertex) break;
+            if (from >= to) continue;
+            if (batches.empty() || batches.back().texture != batch.texture ||
+                batches.back().material != batch.material) {
+                batches.push_back({batch.texture, batch.material, vertices.size()});
+            }
+            vertices.insert(vertices.end(), arranged.begin() + static_cast<std::ptrdiff_t>(from),
+                            arranged.begin() + static_cast<std::ptrdiff_t>(to));
+        }
+    }
+    breakBatch = false;
 }

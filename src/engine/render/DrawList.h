@@ -72,6 +72,19 @@ public:
     // The most pixels that one unit covers under a transform.
     float PixelsPerUnit(const Affine& transform) const;
 
+    // The quads added between two marks, which can then be moved into another place in the order.
+    struct Piece {
+        std::size_t firstVertex, endVertex;
+        std::size_t firstBatch;  // The batch that holds its first vertex.
+    };
+    // Where the quads added from now on begin. The first of them starts a batch, so that a piece never shares one with
+    // what came before the mark.
+    std::size_t MarkPieces();
+    // What was added since the mark or the piece taken before.
+    Piece TakePiece();
+    // Puts the pieces added since the mark into this order, dropping any that are not named.
+    void Arrange(std::size_t mark, const std::vector<Piece>& order);
+
     State state;
 
     // ---- For the Gpu
@@ -113,5 +126,9 @@ private:
     Color clearColor;
     std::vector<Vertex> vertices;
     std::vector<Batch> batches;
+    bool breakBatch = false;
+    Piece nextPiece{};
+    std::vector<Vertex> arranged;  // Kept to save allocations.
+    std::vector<Batch> arrangedBatches;
     std::vector<Span> columns, rows;  // Kept to save allocations.
 };

@@ -16,6 +16,7 @@ void SortingGroup::Describe(Schema<SortingGroup>& schema) {
 }
 
 const SortingGroup* SortingGroup::Around(const Object* object) {
+    if (enabledGroups.empty()) return nullptr;
     for (; object; object = object->Parent()) {
         if (const auto found = enabledGroups.find(object); found != enabledGroups.end()) return found->second;
     }

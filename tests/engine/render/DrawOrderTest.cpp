@@ -1,3 +1,5 @@
+#include "engine/render/Rendering.h"
+#include "engine/render/SpriteRenderer.h"
 #include "support/DrawingTest.h"
 
 using DrawOrderTest = DrawingTest;
@@ -32,4 +34,27 @@ TEST_F(DrawOrderTest, LayerThenOrderThenHeightThenAgeAndGroupsAsOne) {
         EXPECT_THAT(ColorAt(0, 0), IsAbout(0x00ff00)) << first << second;
         scene.SetActive(false);
     }
+}
+
+TEST_F(DrawOrderTest, QuadsTakeTheirPlaceAndShareDrawCallsWhereTheOrderAllows) {
+    AddCamera();
+    // Created front to back: green with a shader, then red behind and blue between them.
+    Object& green = Spawn(R"({"position": [0, -0.2], "SpriteRenderer": {"sprite": "Test/green",
+                              "material": "Art/Materials/bar-progress"}})");
+    green.Require<SpriteRenderer>().OwnMaterial().SetFloat("_Progress", 1);
+    Spawn(R"({"position": [0, 0.2], "SpriteRenderer": {"sprite": "Test/red"}})");
+    Spawn(R"({"position": [0, 0], "SpriteRenderer": {"sprite": "Test/blue"}})");
+    Draw();
+    EXPECT_THAT(ColorAt(0, 0), IsAbout(0x00ff00));
+    EXPECT_THAT(ColorAt(0, 0.45f), IsAbout(0x0000ff));
+    EXPECT_THAT(ColorAt(0, 0.6f), IsAbout(0xff0000));
+    // Red and blue come together.
+    EXPECT_EQ(Rendering::LastStats().drawCalls, 2);
+
+    // Now the shaded green stands between them: three calls.
+    green.SetPosition(Vec2(0, 0.1f));
+    Draw();
+    EXPECT_THAT(ColorAt(0, -0.4f), IsAbout(0x0000ff));
+    EXPECT_THAT(ColorAt(0, 0.55f), IsAbout(0x00ff00));
+    EXPECT_EQ(Rendering::LastStats().drawCalls, 3);
 }
