@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Gpu.h"
 #include "engine/render/Rendering.h"
 
 namespace {
@@ -61,6 +62,7 @@ Window::Video::Video() {
     const bool driverWasChosen = SDL_getenv("SDL_VIDEODRIVER") && *SDL_getenv("SDL_VIDEODRIVER");
     if (!driverWasChosen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_OVERRIDE);
     SetHints();
+    Gpu::PrepareDriver();
     if (!driverWasChosen && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
         throw std::runtime_error("There is no display to open a window on.");
     }

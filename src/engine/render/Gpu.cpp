@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
+#include <cstdlib>
 #include <stdexcept>
 
 #ifdef __SANITIZE_ADDRESS__
@@ -70,6 +71,15 @@ void Gpu::Stop() {
     delete std::exchange(running, nullptr);
 }
 
+void Gpu::PrepareDriver() {
+    // Without a graphics card, Mesa shades the vertices and sorts the triangles into tiles inside the draw call, which
+    // costs the main thread about as much as building the whole frame. Its GL thread takes the calls over and does that
+    // on another core. Whoever set the variable already has the last word. Mesa says on every start that the setting
+    // came from outside, unless it is asked to be silent.
+    setenv("mesa_glthread", "true", 0);
+    setenv("MESA_DEBUG", "silent", 0);
+}
+
 Gpu::Gpu() {
     if (!SDL_GL_GetCurrentContext()) MakeHiddenContext();
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize);
@@ -96,6 +106,7 @@ Gpu::~Gpu() {
 }
 
 void Gpu::MakeHiddenContext() {
+    PrepareDriver();
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     // Nobody reads this context's events, so signals must not be turned into them.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

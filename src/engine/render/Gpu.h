@@ -17,6 +17,8 @@ public:
     static Gpu& Get();
     static bool IsRunning();
     static void Stop();
+    // Call before starting SDL's video: asks the driver to take draw calls on a thread of its own.
+    static void PrepareDriver();
 
     // Draws into a texture, or with null into the window.
     void Submit(const DrawList& list, const Texture* target);
