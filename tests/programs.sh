@@ -11,13 +11,14 @@ status=0
 # What the next refusals run under, such as `env NAME=VALUE`.
 under=()
 
-# refuses WORDS PROGRAM ARGUMENTS...: it exits 1, prints nothing, and has the words on standard error.
+# refuses WORDS PROGRAM ARGUMENTS...: it exits 1, prints nothing, and says one line on standard error, with the words.
 refuses() {
     local words=$1 program=$2 output code
     shift 2
     output=$("${under[@]}" timeout 60 "$build/$program" "$@" 2>"$scratch/errors")
     code=$?
-    if ((code != 1)) || [[ -n $output ]] || ! grep -qF -- "$words" "$scratch/errors"; then
+    if ((code != 1)) || [[ -n $output ]] || (($(wc -l <"$scratch/errors") != 1)) ||
+        ! grep -qF -- "$words" "$scratch/errors"; then
         echo "$program $*: expected \"$words\", but it exited $code with: $output $(cat "$scratch/errors")"
         status=1
     fi

@@ -13,14 +13,19 @@
 #include "engine/platform/Prefs.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
+#include "engine/text/Font.h"
 
 void Session::LoadContent(const std::string& folder, const std::string& overlay) {
     const std::string content = folder.empty() ? Folders::ShippedContent() : folder;
     if (!std::filesystem::is_directory(content)) {
         throw std::runtime_error(fmt::format("There is no content folder {}.", content));
     }
+    // Not the content's fault, and nothing can be measured or drawn without it.
+    if (!Font::IsInstalled())
+        throw std::runtime_error(fmt::format("The font {} is missing; install fonts-nanum.", Font::file));
     Assets::Open(overlay.empty() ? std::vector{content} : std::vector{content, overlay});
     const std::vector<std::string> errors = Assets::LoadAll();
+    if (errors.size() == 1) throw std::runtime_error(fmt::format("The content has an error: {}", errors.front()));
     if (!errors.empty()) throw std::runtime_error(fmt::format("The content has errors:\n{}", fmt::join(errors, "\n")));
 }
 
