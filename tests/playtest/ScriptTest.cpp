@@ -117,10 +117,14 @@ TEST_F(ScriptTest, TheMonkeyRepeatsItselfAndNeverConfirmsTheExit) {
 TEST_F(ScriptTest, DrawsWhenAsked) {
     Launch();
     std::string error;
-    const std::optional<Data> figures = Data::Parse(Play("measure 0.1\nshot " + DataFolder() + "/a shot.png"), error);
+    const TempFolder elsewhere;
+    const std::optional<Data> figures =
+        Data::Parse(Play("measure 0.1\nshot " + elsewhere.Path() + "/a shot.png\nshot near.png"), error);
     ASSERT_TRUE(figures) << error;
     EXPECT_GT(figures->Find("draw_calls")->number, 0);
-    EXPECT_TRUE(std::filesystem::exists(DataFolder() + "/a shot.png"));
+    EXPECT_TRUE(std::filesystem::exists(elsewhere.Path() + "/a shot.png"));
+    // A relative name is in the data folder, wherever the script runs.
+    EXPECT_TRUE(std::filesystem::exists(DataFolder() + "/near.png"));
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <filesystem>
 
 #include "RegisterGame.h"
 #include "engine/input/Pointers.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Desktop.h"
 #include "engine/platform/Session.h"
 #include "engine/render/Rendering.h"
@@ -156,7 +158,9 @@ void Driver::ExpectNo(std::string_view name) const {
 }
 
 void Driver::Shot(const std::string& file) {
-    if (!Rendering::Screenshot().SavePng(file)) Fail("cannot write {}", file);
+    // Like the game's own pictures, a shot by a relative name goes into the data folder.
+    const std::string path = (std::filesystem::path(Application::DataFolder()) / file).string();
+    if (!Rendering::Screenshot().SavePng(path)) Fail("cannot write {}", path);
     FailOnErrors();
 }
 
