@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "GameBuilder/database/GameBuilderEditorData.h"
+#include "engine/base/WriteFile.h"
 
 namespace DataSavingSystem {
 namespace {
@@ -186,22 +187,7 @@ bool SaveAssetID(const GameBuilderEditorData& data, const AssetIDHandler& handle
     if (!handler.IDFileName) return false;
     const std::optional<std::string> path = getPath(data, *handler.IDFileName);
     if (!path) return false;
-    std::error_code error;
-    std::filesystem::create_directories(std::filesystem::path(*path).parent_path(), error);
-    const std::string part = *path + ".part";
-    {
-        std::ofstream file(part, std::ios::binary | std::ios::trunc);
-        file << Encode(handler);
-        file.close();
-        if (!file) {
-            std::filesystem::remove(part, error);
-            return false;
-        }
-    }
-    std::filesystem::rename(part, *path, error);
-    if (!error) return true;
-    std::filesystem::remove(part, error);
-    return false;
+    return WriteFile(*path, Encode(handler)).empty();
 }
 
 std::optional<AssetIDHandler> HandleFileActions(const std::string& path) {

@@ -1,13 +1,14 @@
 #include "engine/platform/PrefsFile.h"
 
-#include <fcntl.h>
 #include <fmt/core.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <utility>
+
+#include "engine/base/WriteFile.h"
 
 namespace fs = std::filesystem;
 
@@ -96,14 +97,6 @@ void WriteNew(const std::string& file, const PrefValues& values) {
     database.Run("COMMIT");
 }
 
-// Makes a rename in the file's folder survive a power cut.
-void SyncFolderOf(const std::string& file) {
-    const int folder = open(fs::absolute(file).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder < 0) return;
-    fsync(folder);
-    close(folder);
-}
-
 }  // namespace
 
 bool Exists(const std::string& file) {
@@ -134,8 +127,9 @@ void Replace(const std::string& file, const PrefValues& values) {
     fs::remove(draft);
     WriteNew(draft, values);
     for (const char* companion : companions) fs::remove(file + companion);
-    fs::rename(draft, file);
-    SyncFolderOf(file);
+    if (const std::string problem = PutInPlace(draft, file); !problem.empty()) {
+        throw std::runtime_error(fmt::format("{}: {}", file, problem));
+    }
 }
 
 std::string SetAside(const std::string& file) {

@@ -1,60 +1,15 @@
 #include "services/social/CloudFolderService.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "engine/assets/Data.h"
 #include "engine/base/Log.h"
+#include "engine/base/WriteFile.h"
 #include "engine/platform/Application.h"
 
 namespace {
-
-bool WriteAll(int descriptor, std::string_view text) {
-    while (!text.empty()) {
-        const ssize_t written = ::write(descriptor, text.data(), text.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
-        text.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
-void SyncFolder(const std::filesystem::path& folder) {
-    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0) return;
-    ::fsync(descriptor);
-    ::close(descriptor);
-}
-
-// The new text goes into a file beside the old one, reaches the disk, and only then takes the old one's name.
-std::string WriteBeside(const std::filesystem::path& path, std::string_view text) {
-    std::error_code error;
-    std::filesystem::create_directories(path.parent_path(), error);
-    if (error) return "cannot make the folder: " + error.message();
-    const std::filesystem::path part = path.string() + ".part";
-    const int descriptor = ::open(part.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (descriptor < 0) return std::string("cannot write beside it: ") + std::strerror(errno);
-    const bool written = WriteAll(descriptor, text) && ::fsync(descriptor) == 0;
-    const int writeError = errno;
-    ::close(descriptor);
-    if (!written) {
-        std::filesystem::remove(part, error);
-        return std::string("cannot write beside it: ") + std::strerror(writeError);
-    }
-    if (::rename(part.c_str(), path.c_str()) != 0) {
-        const int renameError = errno;
-        std::filesystem::remove(part, error);
-        return std::string("cannot put it in place: ") + std::strerror(renameError);
-    }
-    SyncFolder(path.parent_path());
-    return {};
-}
 
 bool IsUtf8(std::string_view text) {
     for (std::size_t i = 0; i < text.size();) {
@@ -98,7 +53,7 @@ void CloudFolderService::Write(const std::string& fileName, const std::string& t
     Later([fileName, text, done = std::move(done)] {
         const std::string path = PathOf(fileName);
         std::string problem = path.empty() ? "it has no usable name" : faults.fail ? "the service failed" : "";
-        if (problem.empty()) problem = WriteBeside(path, text);
+        if (problem.empty()) problem = WriteFile(path, text);
         if (!problem.empty()) Log::Warning("The cloud save \"{}\" was not written: {}", fileName, problem);
         done(problem.empty());
     });
