@@ -116,7 +116,8 @@ bool TextureStore::Evict(std::vector<SlotPointer>& slots, Enough enough) {
     return false;
 }
 
-void TextureStore::Write(const Slot& slot, const Bitmap& bitmap) {
+void TextureStore::Write(Slot& slot, const Bitmap& bitmap) {
+    slot.region.opaque = bitmap.IsOpaque();
     if (slot.ownTexture) return slot.ownTexture->Write(0, 0, bitmap);
     const Vec2 corner = slot.region.texels.min - Vec2(margin);
     atlas.Write(static_cast<int>(corner.x), static_cast<int>(corner.y), WithMargin(bitmap));
