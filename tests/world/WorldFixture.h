@@ -4,11 +4,9 @@
 #include <vector>
 
 #include "GameBuilder/blocks/GameBlock.h"
-#include "GameBuilder/database/GameDatabase.h"
-#include "GameBuilder/user/UserManager.h"
 #include "core/time/TimeManager.h"
 #include "engine/assets/Assets.h"
-#include "support/EngineTest.h"
+#include "support/DatabaseFixture.h"
 #include "ui/alerts/UnlockAlertEvents.h"
 #include "world/areas/OpenAreaRoot.h"
 #include "world/blocks/BlockManager.h"
@@ -17,7 +15,7 @@
 
 // The shipped database with a small town of the test's own (IDs from 900) and the town's managers, booted on a new
 // game. It writes down the camera commands and the unlock banners.
-class WorldFixture : public EngineTest {
+class WorldFixture : public DatabaseFixture {
 protected:
     struct Recorder : Tracked {};
 
@@ -26,10 +24,7 @@ protected:
     // Loads and binds everything; the managers build the town when `build` is set.
     void Boot(bool build = true);
 
-    static UserManager& User() { return *UserManager::Instance; }
-    static GameDatabase& Database() { return *GameDatabase::Instance; }
     static GameBlock& Block(int id) { return Database().Blocks().Get(id); }
-    static std::string Coins() { return User().GetCurrency(1).amount; }
     static std::string Shells() { return User().GetCurrency(900).amount; }
 
     Recorder recorder;
@@ -101,28 +96,17 @@ inline const std::pair<const char*, const char*> fixture[] = {
 
 }  // namespace WorldFixtureContent
 
-inline WorldFixture::WorldFixture() {
-    for (const auto& [name, text] : WorldFixtureContent::fixture)
-        AddContent(fmt::format("Database/{}.json", name), text);
-}
+inline WorldFixture::WorldFixture() : DatabaseFixture(WorldFixtureContent::fixture) {}
 
 inline void WorldFixture::Boot(bool build) {
-    Spawn(R"({"children": [
-        {"name": "Values", "CustomValueManager": {"template": "Database/Templates/amount-units"}},
-        {"name": "User", "UserManager": {}},
-        {"name": "Data", "GameDatabase": {}},
+    LoadDatabase(R"(
         {"name": "Time", "TimeManager": {"timeSettings": "Database/Settings/Time_SETTINGS",
             "offlineRewardSettings": "Database/Settings/OfflineReward_SETTINGS"}},
         {"name": "Blocks", "BlockManager": {"blockSettings": "Database/Test/block-settings"}},
         {"name": "Areas", "AreaManager": {}},
         {"name": "Hair", "HairManager": {}},
-        {"name": "Effects", "VisualEffectsManager": {}}]})");
-    bool loaded = false;
-    Database().Init([&loaded](bool completed, const std::string&) { loaded = loaded || completed; });
-    for (int frame = 0; frame < 60 && !loaded; ++frame) Frames(1);
-    ASSERT_TRUE(loaded);
-    User().Init();
-    Database().InitUserData();
+        {"name": "Effects", "VisualEffectsManager": {}})");
+    if (HasFatalFailure()) return;
     TimeManager::Instance->Init();
 
     const GameBuilderCameraSettings& settings = Database().CameraSettings();

@@ -2,27 +2,22 @@
 
 #include <string>
 
-#include "GameBuilder/database/GameDatabase.h"
-#include "GameBuilder/user/UserManager.h"
 #include "engine/assets/Assets.h"
-#include "support/EngineTest.h"
+#include "support/DatabaseFixture.h"
 
 // The shipped database with a few definitions of the test's own (IDs from 900), loaded and bound to a new game.
-class DefinitionsFixture : public EngineTest {
+class DefinitionsFixture : public DatabaseFixture {
 protected:
     DefinitionsFixture();
 
     // Loads the database, begins the progress and binds the two.
-    void Boot();
+    void Boot() { LoadDatabase(); }
 
-    static UserManager& User() { return *UserManager::Instance; }
-    static GameDatabase& Database() { return *GameDatabase::Instance; }
     template <class T>
     static T& Get(std::string_view name) {
         return Assets::Get<T>("Database/Test/" + std::string(name));
     }
-    // The player's coins, and gems.
-    static std::string Coins() { return User().GetCurrency(1).amount; }
+    // The player's gems.
     static std::string Gems() { return User().GetCurrency(3).amount; }
 };
 
@@ -127,20 +122,4 @@ inline const std::pair<const char*, const char*> fixture[] = {
 
 }  // namespace DefinitionsFixtureContent
 
-inline DefinitionsFixture::DefinitionsFixture() {
-    for (const auto& [name, text] : DefinitionsFixtureContent::fixture)
-        AddContent(fmt::format("Database/{}.json", name), text);
-}
-
-inline void DefinitionsFixture::Boot() {
-    Spawn(R"({"children": [
-        {"name": "Values", "CustomValueManager": {"template": "Database/Templates/amount-units"}},
-        {"name": "User", "UserManager": {}},
-        {"name": "Data", "GameDatabase": {}}]})");
-    bool loaded = false;
-    Database().Init([&loaded](bool completed, const std::string&) { loaded = loaded || completed; });
-    for (int frame = 0; frame < 60 && !loaded; ++frame) Frames(1);
-    ASSERT_TRUE(loaded);
-    User().Init();
-    Database().InitUserData();
-}
+inline DefinitionsFixture::DefinitionsFixture() : DatabaseFixture(DefinitionsFixtureContent::fixture) {}
