@@ -23,60 +23,72 @@ bool FrameClock::Step(float seconds, float speed, std::size_t count) {
     return !wrapped;
 }
 
-void SpriteAnimation::Describe(Schema<SpriteAnimation>& schema) {
-    schema.Field("speed", &SpriteAnimation::speed);
-    schema.Field("idleSprite", &SpriteAnimation::idleSprite);
-    schema.Field("sprites", &SpriteAnimation::sprites);
-    schema.Method("Play", static_cast<void (SpriteAnimation::*)()>(&SpriteAnimation::Play));
-    schema.Method("Stop", &SpriteAnimation::Stop);
+void SpriteFrames::Describe(Schema<SpriteFrames>& schema) {
+    schema.Field("speed", &SpriteFrames::speed);
+    schema.Field("idleSprite", &SpriteFrames::idleSprite);
+    schema.Field("sprites", &SpriteFrames::sprites);
+    schema.Method("Play", static_cast<void (SpriteFrames::*)()>(&SpriteFrames::Play));
+    schema.Method("Stop", &SpriteFrames::Stop);
 }
 
-void SpriteAnimation::OnCreate() {
-    spriteRenderer = Owner().Get<SpriteRenderer>();
-    if (spriteRenderer) spriteRenderer->SetEnabled(false);
-}
-
-void SpriteAnimation::Play() {
+void SpriteFrames::Play() {
     // An empty list has nothing to play.
     if (sprites.empty()) return;
     clock = {};
-    if (spriteRenderer) {
-        spriteRenderer->sprite = idleSprite;
-        spriteRenderer->SetEnabled(true);
-    }
+    Show(idleSprite);
+    SetShown(true);
     isPlay = true;
 }
 
-void SpriteAnimation::Play(std::vector<Sprite*> frames) {
+void SpriteFrames::Play(std::vector<Sprite*> frames) {
     sprites = std::move(frames);
     if (!sprites.empty()) idleSprite = sprites.front();
     Play();
 }
 
-void SpriteAnimation::Stop() {
+void SpriteFrames::Stop() {
     isPlay = false;
-    if (spriteRenderer) spriteRenderer->sprite = idleSprite;
+    Show(idleSprite);
+    SetShown(true);
 }
 
-void SpriteAnimation::Update() {
+void SpriteFrames::Update() {
     if (!isPlay || sprites.empty()) return;
-    clock.Step(Time::Delta(), speed, sprites.size());
-    if (spriteRenderer) spriteRenderer->sprite = sprites[static_cast<std::size_t>(clock.index)];
+    const bool goesOn = clock.Step(Time::Delta(), speed, sprites.size());
+    if (!goesOn && PlaysOnce()) {
+        isPlay = false;
+        SetShown(false);
+        return;
+    }
+    Show(sprites[static_cast<std::size_t>(clock.index)]);
+}
+
+void SpriteAnimation::Describe(Schema<SpriteAnimation>& schema) {
+    schema.Extends<SpriteFrames>();
+}
+
+void SpriteAnimation::OnCreate() {
+    spriteRenderer = Owner().Get<SpriteRenderer>();
+    SetShown(false);
+}
+
+void SpriteAnimation::Show(Sprite* sprite) {
+    if (spriteRenderer) spriteRenderer->sprite = sprite;
+}
+
+void SpriteAnimation::SetShown(bool shown) {
+    if (spriteRenderer) spriteRenderer->SetEnabled(shown);
 }
 
 void UISpriteAnimation::Describe(Schema<UISpriteAnimation>& schema) {
+    schema.Extends<SpriteFrames>();
     schema.Field("playOnAwake", &UISpriteAnimation::playOnAwake);
     schema.Field("playOnOnce", &UISpriteAnimation::playOnOnce);
-    schema.Field("speed", &UISpriteAnimation::speed);
-    schema.Field("idleSprite", &UISpriteAnimation::idleSprite);
-    schema.Field("sprites", &UISpriteAnimation::sprites);
-    schema.Method("Play", static_cast<void (UISpriteAnimation::*)()>(&UISpriteAnimation::Play));
-    schema.Method("Stop", &UISpriteAnimation::Stop);
 }
 
 void UISpriteAnimation::OnCreate() {
     image = Owner().Get<Image>();
-    if (image) image->SetEnabled(false);
+    SetShown(false);
     if (playOnAwake) Play();
 }
 
@@ -85,38 +97,12 @@ void UISpriteAnimation::Sprites(std::vector<Sprite*> frames) {
     if (!sprites.empty()) idleSprite = sprites.front();
 }
 
-void UISpriteAnimation::Play() {
-    if (sprites.empty()) return;
-    clock = {};
-    if (image) {
-        image->SetSprite(idleSprite);
-        image->SetEnabled(true);
-    }
-    isPlay = true;
+void UISpriteAnimation::Show(Sprite* sprite) {
+    if (image) image->SetSprite(sprite);
 }
 
-void UISpriteAnimation::Play(std::vector<Sprite*> frames) {
-    Sprites(std::move(frames));
-    Play();
-}
-
-void UISpriteAnimation::Stop() {
-    isPlay = false;
-    if (image) {
-        image->SetSprite(idleSprite);
-        image->SetEnabled(true);
-    }
-}
-
-void UISpriteAnimation::Update() {
-    if (!isPlay || sprites.empty()) return;
-    const bool goesOn = clock.Step(Time::Delta(), speed, sprites.size());
-    if (!goesOn && playOnOnce) {
-        isPlay = false;
-        if (image) image->SetEnabled(false);
-        return;
-    }
-    if (image) image->SetSprite(sprites[static_cast<std::size_t>(clock.index)]);
+void UISpriteAnimation::SetShown(bool shown) {
+    if (image) image->SetEnabled(shown);
 }
 
 void UITextAnimation::Describe(Schema<UITextAnimation>& schema) {

@@ -21,59 +21,71 @@ struct FrameClock {
     bool Step(float seconds, float speed, std::size_t count);
 };
 
-// Frames of a sprite in the world.
-class SpriteAnimation final : public Component {
+// Sprites shown in turn on a picture of its object, `speed` a second, from the idle sprite on.
+class SpriteFrames : public Component {
 public:
-    static void Describe(Schema<SpriteAnimation>& schema);
+    static void Describe(Schema<SpriteFrames>& schema);
 
     void Speed(float value) { speed = value; }
     void IdleSprite(Sprite* sprite) { idleSprite = sprite; }
-    void Sprites(std::vector<Sprite*> frames) { sprites = std::move(frames); }
 
     void Play();
+    // Takes the frames, the first as the idle sprite too, and plays them.
     void Play(std::vector<Sprite*> frames);
+    // Shows the idle sprite, and the picture.
     void Stop();
     bool IsPlaying() const { return isPlay; }
 
+protected:
+    // Puts a sprite on the picture.
+    virtual void Show(Sprite* sprite) = 0;
+    virtual void SetShown(bool shown) = 0;
+    // Whether it stops and hides once the last frame's time is over, instead of starting again.
+    virtual bool PlaysOnce() const { return false; }
+
+    Sprite* idleSprite = nullptr;
+    std::vector<Sprite*> sprites;
+
 private:
-    void OnCreate() override;
     void Update() override;
 
     float speed = 1;
-    Sprite* idleSprite = nullptr;
-    std::vector<Sprite*> sprites;
-    Handle<SpriteRenderer> spriteRenderer;
     FrameClock clock;
     bool isPlay = false;
 };
 
-// Frames of an image on the canvas.
-class UISpriteAnimation final : public Component {
+// Frames of a sprite in the world.
+class SpriteAnimation final : public SpriteFrames {
 public:
-    static void Describe(Schema<UISpriteAnimation>& schema);
+    static void Describe(Schema<SpriteAnimation>& schema);
 
-    void Speed(float value) { speed = value; }
-    void IdleSprite(Sprite* sprite) { idleSprite = sprite; }
-    // The first frame becomes the idle sprite too.
-    void Sprites(std::vector<Sprite*> frames);
-
-    void Play();
-    void Play(std::vector<Sprite*> frames);
-    void Stop();
-    bool IsPlaying() const { return isPlay; }
+    void Sprites(std::vector<Sprite*> frames) { sprites = std::move(frames); }
 
 private:
     void OnCreate() override;
-    void Update() override;
+    void Show(Sprite* sprite) override;
+    void SetShown(bool shown) override;
+
+    Handle<SpriteRenderer> spriteRenderer;
+};
+
+// Frames of an image on the canvas.
+class UISpriteAnimation final : public SpriteFrames {
+public:
+    static void Describe(Schema<UISpriteAnimation>& schema);
+
+    // The first frame becomes the idle sprite too.
+    void Sprites(std::vector<Sprite*> frames);
+
+private:
+    void OnCreate() override;
+    void Show(Sprite* sprite) override;
+    void SetShown(bool shown) override;
+    bool PlaysOnce() const override { return playOnOnce; }
 
     bool playOnAwake = false;
     bool playOnOnce = false;  // Plays the frames once and hides.
-    float speed = 1;
-    Sprite* idleSprite = nullptr;
-    std::vector<Sprite*> sprites;
     Handle<Image> image;
-    FrameClock clock;
-    bool isPlay = false;
 };
 
 // Texts in turn, `speed` a second: "Running.", "Running..", ...
