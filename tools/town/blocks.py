@@ -114,6 +114,9 @@ FEATURES = {"music": [{"Prefab": "Templates/Town/Features/Music"}],
                         {"Prefab": "Templates/Town/Features/StationProgress", "ParentedToCaster": True,
                          "PositionOffset": [0, 3.1]}],
             "mission": [{"Prefab": "Templates/Town/Features/SpecialMission"}]}
+# Buildings that need another first: the kitchen's station tab would send a bus that only the station brings back, and
+# the gazette's orders are for wigs.
+REQUIRES = {"kitchen": "station", "gazette": "curl-salon"}
 # The menus over a tapped block, besides its level.
 MENUS = {"wigs": [], "coins": [], "hearts": [], "recipes": ["Recipe"], "station": ["Station"],
          "mission": ["SpecialMission"], "treasure": ["Box"], "music": ["BGM"], "whack": ["Zandler"],
@@ -303,6 +306,8 @@ def main():
             stats.append({"Stat": f"Database/Stats/{wig[0]}-price", "Value": wig_price(line, index)})
         if stats:
             block["Stats"] = stats
+        if slug in REQUIRES:
+            block |= {"UseOpenRequirement": True, "OpenRequirementBlock": block_file[REQUIRES[slug]]}
         if kind in FEATURES:
             block["Functions"] = FEATURES[kind]
         menus = (["Level"] if block.get("UseBlockUpgrade") else []) + MENUS.get(kind, [])

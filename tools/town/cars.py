@@ -91,12 +91,7 @@ def look(name, axles, lamp, gold=False):
     parts.append({"name": "Glow", "position": [lamp[0] / 100, -lamp[1] / 100],
                   "SpriteRenderer": {"sprite": "Art/Cars/headlight-glow", "sortingOrder": 2,
                                      "material": "Art/Materials/night-glow"}, "MaterialSetter": {}})
-    data = {"SortingGroup": {}, "children": parts}
-    if gold:
-        data["GoldCar"] = {"dropItem": "Database/Items/coins-production", "dropAmount": "60", "dropCount": 5,
-                           "colliderOffset": [0, 0.55], "colliderSize": [2.0, 1.2]}
-        data["layer"] = "Car"
-    return data
+    return {"SortingGroup": {}, "children": parts}
 
 
 def bus_frames():
@@ -126,7 +121,9 @@ def main():
                                                  "AudioClips": ["Audio/Effects/car-horn-1", "Audio/Effects/car-horn-2"]})
     write("Database/Templates/Effects/beep", {"class": "VisualEffectTemplate", "entryName": "beep",
                                               "Prefabs": ["Templates/Town/Effects/beep"]})
+    write("Database/Templates/Sounds/coins", {"class": "SoundTemplate", "AudioClips": ["Audio/Effects/coin"]})
     en["Car_Beep"], ko["Car_Beep"] = "Beep!", "빵빵!"
+    en["Car_Ching"], ko["Car_Ching"] = "Ka-ching!", "짤랑!"
     write("Database/Templates/BoxTables/reward-car", {"class": "GameBoxTable", "RandomOnceDatas": [
         {"Item": "Database/Items/coins-production", "Amount": "45"},
         {"Item": "Database/Items/hearts", "Amount": "15"},
@@ -139,15 +136,15 @@ def main():
         write(f"Templates/Town/Cars/{name}", look(name, axles, lamp, gold))
         half = (max(axles) - min(axles)) / 200 + 0.4
         car = {"class": "GameCar", "ID": ident, "entryDisplayName": term, "entryIcon": f"Art/Cars/{name}",
-               "RootPrefab": "Templates/Town/Cars/RewardCarRoot" if reward else "Templates/Town/Cars/CarRoot",
+               "RootPrefab": f"Templates/Town/Cars/{'Gold' if gold else 'Reward' if reward else ''}CarRoot",
                "VisualPrefab": f"Templates/Town/Cars/{name}", "Animator": "Animations/Car",
                "MoveSpeed": speed, "UseNightMaterial": True, "NightMaterial": "Art/Materials/night-glow",
                "ColliderOffset": [0, 0.55], "ColliderSize": [round(2 * half, 2), 1.1]}
-        if not gold:
-            car |= {"UseTouchAction": True, "UseTouchSound": True, "TouchSoundTemplate": "Database/Templates/Sounds/car-horn",
-                    "UseTouchEffect": True, "TouchTextVisualEffectEntry": {
-                        "Template": "Database/Templates/Effects/beep", "Duration": 1.2, "PositionOffset": [0, 1.3],
-                        "UseText": True, "Text": "Car_Beep"}}
+        car |= {"UseTouchAction": True, "UseTouchSound": True,
+                "TouchSoundTemplate": f"Database/Templates/Sounds/{'coins' if gold else 'car-horn'}",
+                "UseTouchEffect": True, "TouchTextVisualEffectEntry": {
+                    "Template": "Database/Templates/Effects/beep", "Duration": 1.2, "PositionOffset": [0, 1.3],
+                    "UseText": True, "Text": "Car_Ching" if gold else "Car_Beep"}}
         if name == "bus":
             car["VisualSpriteLibraryAsset"] = {"class": "SpriteSet", "sprites": {"Left": {
                 "1": "Art/Cars/bus-left-1", "2": "Art/Cars/bus-left-2"}}}

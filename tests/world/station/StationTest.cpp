@@ -1,8 +1,10 @@
 #include <set>
 
+#include "GameBuilder/blocks/GameBlock.h"
 #include "GameBuilder/database/GameDatabase.h"
 #include "GameBuilder/people/GameCar.h"
 #include "GameBuilder/station/GameStation.h"
+#include "GameBuilder/templates/WaypointTemplate.h"
 #include "GameBuilder/user/UserManager.h"
 #include "core/time/GameTimer.h"
 #include "core/time/TimeManager.h"
@@ -70,9 +72,36 @@ TEST_F(StationTest, ALaneCarFacesItsWayAndIsGoneAtTheEndOfTheLane) {
     EXPECT_FALSE(trip) << "76 units at 4.2 a second";
 }
 
+TEST_F(StationTest, ACarStandsAtItsStopHalfASecondForAKeeperAndASecondMoreForEachPassenger) {
+    Boot();
+    WaypointTemplate& stop = Assets::Get<WaypointTemplate>("Database/Templates/Routes/car-drop-green");
+    // A keeper's car is made on an object of its own, outside the car area.
+    GameBlock& block = *GameDatabase::Instance->Blocks().begin()[1];
+    block.CarWaypointEntry.Car = &Car(1);
+    block.CarWaypointEntry.Template = &stop;
+    WorldCar& keeper = Object::Create("Keeper").Add<WorldCar>();
+    keeper.Init(block);
+    const GameStation& run = GameDatabase::Instance->Stations().Get(1);
+    WorldCarManager::Instance->Spawn(0, Car(1), stop, std::vector<GameNPC*>(6, run.CarDropNPCs.front()),
+                                     *run.NPCWaypointTemplate);
+    WorldCar& bus = *Trips().back();
+    const auto state = [](const WorldCar& trip) { return trip.Root()->Movement()->GetState(); };
+    // 38 units to the stop at 3 a second.
+    Play("wait 12.9");
+    EXPECT_EQ(state(keeper), WaypointMovement::State::Wait);
+    EXPECT_EQ(state(bus), WaypointMovement::State::Wait);
+    Play("wait 0.6");
+    EXPECT_EQ(state(keeper), WaypointMovement::State::Move) << "the keeper has stepped out";
+    EXPECT_EQ(state(bus), WaypointMovement::State::Wait);
+    Play("wait 5.5");
+    EXPECT_EQ(state(bus), WaypointMovement::State::Wait) << "the sixth passenger's second is not yet over";
+    Play("wait 0.6");
+    EXPECT_EQ(state(bus), WaypointMovement::State::Move);
+}
+
 TEST_F(StationTest, TheGoldCarPaysItsFirstFiveTapsOnly) {
     Boot();
-    Play("until Traffic/Trip/CarRoot/gold-car 20\nwait 4");
+    Play("until Traffic/Trip/GoldCarRoot 30\nwait 1");
     GoldCar& gold = *Stage::FindComponent<GoldCar>();
     for (int i = 0; i < 7; ++i) gold.Click();
     EXPECT_EQ(gold.GetDropCount(), 5);
