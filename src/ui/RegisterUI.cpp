@@ -12,6 +12,7 @@
 #include "ui/buttons/GameButton.h"
 #include "ui/buttons/UINewPurchaseButton.h"
 #include "ui/cloud/UIPopupCloud.h"
+#include "ui/collections/UIPopupCollection.h"
 #include "ui/details/DetailPopups.h"
 #include "ui/displays/GameBuilderUISettings.h"
 #include "ui/displays/GameUIManager.h"
@@ -21,8 +22,10 @@
 #include "ui/hair/HairProduceSpeedUpBehaviour.h"
 #include "ui/hair/UIItemHairProduce.h"
 #include "ui/hair/UIPopupHairList.h"
+#include "ui/menu/UIItemMenu.h"
 #include "ui/mission/UISpecialMission.h"
 #include "ui/music/GameBuilderMusicSettings.h"
+#include "ui/music/UIPopupBGM.h"
 #include "ui/notices/UIPopupEventNotice.h"
 #include "ui/notices/UIPopupMail.h"
 #include "ui/notices/UIPopupNotice.h"
@@ -62,7 +65,10 @@ void RegisterUITypes(TypeRegistry& types) {
     types.Add<UITextAlert, UIUnlockAlert>();
     types.Add<ItemRootingManager, UIItemRootingBehaviour>();
     types.Add<RedDotBehaviour, UITabController, UIVerticalTab>();
-    types.Add<GameBuilderMusicSettings>();
+    types.Add<GameBuilderMusicSettings, UIPopupBGM, UIPoolBGM, UIItemBGM, UIBGMProgressBar>();
+    types.Add<UIItemMenuBank, UIItemMenuBGM, UIItemMenuCloud, UIItemMenuZandler, UIItemMenuMail, UIItemMenuMonopoly>();
+    types.Add<UIItemMenuRecipe, UIItemMenuStation, UIItemMenuVIP>();
+    types.Add<UIPopupCollection, UIItemCollection, UIItemCollectionObjective>();
     types.Add<UIBlockClickBehaviour, UIBlockOverlayMenuBehaviour, UIOverlayMenuLevel, UIOverlayMenuRoom>();
     types.Add<UIOverlayMenuBlockCustomer>();
     types.Add<UIOverlayMenuBox, UIOverlayMenuVIP, UIOverlayMenuBGM, UIOverlayMenuMonopoly, UIOverlayMenuZandler>();

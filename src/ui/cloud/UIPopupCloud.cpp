@@ -120,9 +120,18 @@ void UIPopupCloud::SaveCloud() {
     AskThen("SaveCloudMsg", [self = Handle<UIPopupCloud>(this)] {
         if (!self || self->busy || !SocialManager::Instance || !UserManager::Instance) return;
         self->busy = true;
-        ScreenFaderManager::DirectFadeOut(ScreenFaderType::Loading);
-        SocialManager::Instance->SaveCloud(UserManager::Instance->GetCloudData(), [self](bool success) {
-            if (self) self->Finish(success ? "Complete" : "Fail");
+        SaveProgress([self] {
+            if (self) self->busy = false;
         });
+    });
+}
+
+void UIPopupCloud::SaveProgress(std::function<void()> done) {
+    if (!SocialManager::Instance || !UserManager::Instance) return;
+    ScreenFaderManager::DirectFadeOut(ScreenFaderType::Loading);
+    SocialManager::Instance->SaveCloud(UserManager::Instance->GetCloudData(), [done = std::move(done)](bool success) {
+        TextAlertEvents::Show(Localization::Translate(success ? "Complete" : "Fail"));
+        ScreenFaderManager::DirectFadeIn();
+        if (done) done();
     });
 }

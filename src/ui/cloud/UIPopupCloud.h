@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/scene/Component.h"
 
 class Button;
@@ -17,6 +19,9 @@ public:
     void SaveCloud();
 
     bool IsBusy() const { return busy; }
+
+    // Covers the screen, copies the progress to the cloud, says how it went and uncovers; then `done`.
+    static void SaveProgress(std::function<void()> done = {});
 
 private:
     void OnCreate() override;

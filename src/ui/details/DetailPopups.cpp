@@ -48,11 +48,12 @@ void UIPopupBlockDetail::SetUI() {
 
 void UIButtonBlockDetail::Describe(Schema<UIButtonBlockDetail>& schema) {
     schema.Extends<GameButton>();
-    schema.Required("block", &UIButtonBlockDetail::block);
+    schema.Field("block", &UIButtonBlockDetail::block);
 }
 
+// A button that a list fills in may not have been given its block yet.
 void UIButtonBlockDetail::Click() {
-    if (PopupManager::Instance) PopupManager::Instance->ShowBlockDetail(block);
+    if (block && PopupManager::Instance) PopupManager::Instance->ShowBlockDetail(block);
 }
 
 void UIItemBoxDetail::Describe(Schema<UIItemBoxDetail>& schema) {
@@ -73,11 +74,12 @@ void UIPopupBoxDetail::Box(const GameRewardTable& box) {
 
 void UIButtonBoxDetail::Describe(Schema<UIButtonBoxDetail>& schema) {
     schema.Extends<GameButton>();
-    schema.Required("box", &UIButtonBoxDetail::box);
+    schema.Field("box", &UIButtonBoxDetail::box);
 }
 
+// A reward that is no box has nothing to show.
 void UIButtonBoxDetail::Click() {
-    if (PopupManager::Instance) PopupManager::Instance->ShowBoxDetail(*box);
+    if (box && PopupManager::Instance) PopupManager::Instance->ShowBoxDetail(*box);
 }
 
 void UIPopupSimpleDetail::Describe(Schema<UIPopupSimpleDetail>& schema) {
@@ -95,9 +97,9 @@ void UIPopupSimpleDetail::SetUI() {
 
 void UIButtonSimpleDetail::Describe(Schema<UIButtonSimpleDetail>& schema) {
     schema.Extends<GameButton>();
-    schema.Required("icon", &UIButtonSimpleDetail::icon);
+    schema.Field("icon", &UIButtonSimpleDetail::icon);
     schema.Field("iconPosition", &UIButtonSimpleDetail::iconPosition);
-    schema.Required("title", &UIButtonSimpleDetail::title);
+    schema.Field("title", &UIButtonSimpleDetail::title);
 }
 
 void UIButtonSimpleDetail::Click() {

@@ -1,0 +1,111 @@
+#include "ui/menu/UIItemMenu.h"
+
+#include "GameBuilder/blocks/GameBlock.h"
+#include "engine/assets/Schema.h"
+#include "engine/canvas/Button.h"
+#include "engine/canvas/Text.h"
+#include "engine/text/Localization.h"
+#include "ui/alert/PopupAlertSetting.h"
+#include "ui/cloud/UIPopupCloud.h"
+#include "ui/popup/PopupManager.h"
+
+namespace {
+
+void ShowPopup(PopupType type) {
+    if (PopupManager::Instance) PopupManager::Instance->Show(type);
+}
+
+}  // namespace
+
+void UIItemMenu::Describe(Schema<UIItemMenu>& schema) {
+    schema.Required("lockPanel", &UIItemMenu::lockPanel);
+    schema.Required("unlockPanel", &UIItemMenu::unlockPanel);
+    schema.Method("Clicked", &UIItemMenu::Clicked);
+}
+
+void UIItemMenu::OnCreate() {
+    button = Owner().Get<Button>();
+    if (button) button->onClick.Subscribe(this, &UIItemMenu::Clicked);
+}
+
+void UIItemMenu::SetUnlock(bool on) {
+    isUnlock = on;
+    lockPanel->SetActive(!on);
+    unlockPanel->SetActive(on);
+}
+
+// The menu goes first, so that the back key from the feature's popup returns to the town.
+void UIItemMenu::Clicked() {
+    if (!isUnlock) return;
+    if (PopupManager::Instance) PopupManager::Instance->AllClose();
+    Click();
+}
+
+void UIItemMenuRequirement::Describe(Schema<UIItemMenuRequirement>& schema) {
+    schema.Extends<UIItemMenu>();
+    schema.Required("requirementBlock", &UIItemMenuRequirement::requirementBlock);
+    schema.Field("needText", &UIItemMenuRequirement::needText);
+}
+
+void UIItemMenuRequirement::Init() {
+    requirementBlock->OnBlockAdded.Subscribe(this, &UIItemMenuRequirement::BlockAdded);
+    if (needText) {
+        needText->SetTerm("F_Need", {{"TARGET", Localization::Translate(requirementBlock->entryDisplayName)}});
+    }
+    if (requirementBlock->HasEntry()) {
+        Unlock();
+    } else {
+        Lock();
+    }
+}
+
+void UIItemMenuRequirement::Clear() {
+    requirementBlock->OnBlockAdded.Unsubscribe(this, &UIItemMenuRequirement::BlockAdded);
+}
+
+void UIItemMenuRequirement::BlockAdded(GameBlock&) {
+    Unlock();
+}
+
+template <PopupType type>
+void UIItemMenuOpens<type>::Click() {
+    ShowPopup(type);
+}
+
+template class UIItemMenuOpens<PopupType::TreasureBox>;
+template class UIItemMenuOpens<PopupType::BGM>;
+template class UIItemMenuOpens<PopupType::Zandler>;
+template class UIItemMenuOpens<PopupType::Monopoly>;
+template class UIItemMenuOpens<PopupType::Recipe>;
+template class UIItemMenuOpens<PopupType::Station>;
+template class UIItemMenuOpens<PopupType::TVHouse>;
+
+void UIItemMenuCloud::Describe(Schema<UIItemMenuCloud>& schema) {
+    schema.Extends<UIItemMenu>();
+    schema.Method("ShowSaveAlert", &UIItemMenuCloud::ShowSaveAlert);
+}
+
+void UIItemMenuCloud::Click() {
+    ShowPopup(PopupType::Cloud);
+}
+
+void UIItemMenuCloud::ShowSaveAlert() {
+    if (!PopupManager::Instance) return;
+    PopupManager::Instance->ShowAlert({.message = Localization::Translate("SaveCloudMsg"),
+                                       .no = Localization::Translate("No"),
+                                       .noEvent = [self = Handle<UIItemMenuCloud>(this)] {
+                                           if (self) self->ClickNo();
+                                       },
+                                       .yes = Localization::Translate("Yes"),
+                                       .yesEvent = [self = Handle<UIItemMenuCloud>(this)] {
+                                           if (self) self->ClickSaveYes();
+                                       }});
+}
+
+void UIItemMenuCloud::ClickSaveYes() {
+    UIPopupCloud::SaveProgress();
+}
+
+void UIItemMenuMail::Click() {
+    ShowPopup(PopupType::Mail);
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "ui/popup/PopupType.h"
+
+class Button;
+class GameBlock;
+class GameBuilderIdolYarrelSettings;
+class GameBuilderTVHouseSettings;
+class Text;
+
+// A button of the side menu. A tap on an unlocked one closes every popup, the menu too, and then acts; a tap on a
+// locked one does nothing.
+class UIItemMenu : public Component {
+public:
+    static void Describe(Schema<UIItemMenu>& schema);
+
+    bool IsUnlock() const { return isUnlock; }
+    void Clicked();
+
+protected:
+    // Sets the lock and follows what may unlock it.
+    virtual void Init() = 0;
+    virtual void Clear() = 0;
+    virtual void Click() = 0;
+
+    void Lock() { SetUnlock(false); }
+    void Unlock() { SetUnlock(true); }
+
+private:
+    void OnCreate() override;
+    void OnEnable() override { Init(); }
+    void OnDisable() override { Clear(); }
+    void SetUnlock(bool on);
+
+    Handle<Object> lockPanel;
+    Handle<Object> unlockPanel;
+    Handle<Button> button;
+    bool isUnlock = false;
+};
+
+// Locked until its feature's building is owned; buying it while the menu shows unlocks the button at once.
+class UIItemMenuRequirement : public UIItemMenu {
+public:
+    static void Describe(Schema<UIItemMenuRequirement>& schema);
+
+protected:
+    void Init() override;
+    void Clear() override;
+
+private:
+    void BlockAdded(GameBlock& block);
+
+    GameBlock* requirementBlock = nullptr;
+    // Says which building unlocks it, where the lock panel has room for that.
+    Handle<Text> needText;
+};
+
+// Opens its feature's popup.
+template <PopupType type>
+class UIItemMenuOpens : public UIItemMenuRequirement {
+protected:
+    void Click() override;
+};
+
+class UIItemMenuBank final : public UIItemMenuOpens<PopupType::TreasureBox> {};
+class UIItemMenuBGM final : public UIItemMenuOpens<PopupType::BGM> {};
+class UIItemMenuZandler final : public UIItemMenuOpens<PopupType::Zandler> {};
+class UIItemMenuMonopoly final : public UIItemMenuOpens<PopupType::Monopoly> {};
+class UIItemMenuRecipe final : public UIItemMenuOpens<PopupType::Recipe> {};
+class UIItemMenuStation final : public UIItemMenuOpens<PopupType::Station> {};
+class UIItemMenuVIP final : public UIItemMenuOpens<PopupType::TVHouse> {};
+
+// Never locked: opens the cloud popup. It also offers to save to the cloud at once, for a save button of its own.
+class UIItemMenuCloud final : public UIItemMenu {
+public:
+    static void Describe(Schema<UIItemMenuCloud>& schema);
+
+    void ShowSaveAlert();
+    void ClickSaveYes();
+    void ClickNo() {}
+
+private:
+    void Init() override { Unlock(); }
+    void Clear() override {}
+    void Click() override;
+};
+
+// Never locked: opens the mailbox.
+class UIItemMenuMail final : public UIItemMenu {
+private:
+    void Init() override { Unlock(); }
+    void Clear() override {}
+    void Click() override;
+};
