@@ -35,6 +35,14 @@ void GameAudioManager::PlayBGM(AudioClip* clip) {
     OnAudioBGMStarted.Raise();
 }
 
+const AudioClip* GameAudioManager::BGMClip() const {
+    return bgmAudioSource->clip;
+}
+
+float GameAudioManager::BGMPosition() const {
+    return bgmAudioSource->Position();
+}
+
 void GameAudioManager::PauseBGM() {
     bgmAudioSource->Pause();
     isPlayingBGM = false;

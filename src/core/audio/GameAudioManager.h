@@ -18,6 +18,9 @@ public:
     // No end event follows.
     void PauseBGM();
     bool IsPlayingBGM() const { return isPlayingBGM; }
+    // The tune on the music source, and how far into it it is, in seconds.
+    const AudioClip* BGMClip() const;
+    float BGMPosition() const;
     // Null does nothing.
     void PlaySFX(const AudioClip* clip);
 

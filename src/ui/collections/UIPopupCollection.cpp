@@ -122,8 +122,8 @@ void UIItemCollectionObjective::SetPoolItemData(const PoolItemData& holder) {
     data = holder.Value<GameCollection::CollectionObjectiveData>();
 }
 
-void UIItemCollectionObjective::Show(Object& panel, GreyOut* bgEffect, Image& icon, GreyOut* iconEffect,
-                                     Sprite* sprite, bool met) {
+void UIItemCollectionObjective::Show(Object& panel, GreyOut* bgEffect, Image& icon, GreyOut* iconEffect, Sprite* sprite,
+                                     bool met) {
     if (bgEffect) bgEffect->factor = Greyed(met);
     if (iconEffect) iconEffect->factor = Greyed(met);
     icon.SetSprite(sprite);
@@ -133,7 +133,8 @@ void UIItemCollectionObjective::Show(Object& panel, GreyOut* bgEffect, Image& ic
 
 namespace {
 
-void SimpleDetail(UIButtonSimpleDetail* button, Sprite* icon, std::optional<Vec3> iconPosition, const std::string& term) {
+void SimpleDetail(UIButtonSimpleDetail* button, Sprite* icon, std::optional<Vec3> iconPosition,
+                  const std::string& term) {
     if (!button) return;
     button->Icon(icon);
     if (iconPosition) button->IconPosition(*iconPosition);
@@ -144,7 +145,8 @@ void SimpleDetail(UIButtonSimpleDetail* button, Sprite* icon, std::optional<Vec3
 
 // The first kind that the objective names is the one shown, whatever the collection's type.
 void UIItemCollectionObjective::Init() {
-    for (const Handle<Object>& panel : {blockPanel, characterPanel, themePanel, decorationPanel}) panel->SetActive(false);
+    for (const Handle<Object>& panel : {blockPanel, characterPanel, themePanel, decorationPanel})
+        panel->SetActive(false);
     check->SetEnabled(false);
 
     if (GameBlock* block = data.Block) {
@@ -157,8 +159,8 @@ void UIItemCollectionObjective::Init() {
     } else if (GameRoomCharacter* character = data.RoomCharacter) {
         SimpleDetail(characterDetailButton.Get(), character->entryIcon, figureIconPosition,
                      character->entryDisplayName);
-        Show(*characterPanel, characterBgEffect.Get(), *characterIcon, characterIconEffect.Get(),
-             character->entryIcon, character->HasEntry());
+        Show(*characterPanel, characterBgEffect.Get(), *characterIcon, characterIconEffect.Get(), character->entryIcon,
+             character->HasEntry());
     } else if (GameCustomer* customer = data.Customer) {
         Sprite* icon = customer->GetIconWithStep(data.CustomerStep);
         SimpleDetail(characterDetailButton.Get(), icon, figureIconPosition, customer->entryDisplayName);

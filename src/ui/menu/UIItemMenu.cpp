@@ -93,13 +93,15 @@ void UIItemMenuCloud::ShowSaveAlert() {
     if (!PopupManager::Instance) return;
     PopupManager::Instance->ShowAlert({.message = Localization::Translate("SaveCloudMsg"),
                                        .no = Localization::Translate("No"),
-                                       .noEvent = [self = Handle<UIItemMenuCloud>(this)] {
-                                           if (self) self->ClickNo();
-                                       },
+                                       .noEvent =
+                                           [self = Handle<UIItemMenuCloud>(this)] {
+                                               if (self) self->ClickNo();
+                                           },
                                        .yes = Localization::Translate("Yes"),
-                                       .yesEvent = [self = Handle<UIItemMenuCloud>(this)] {
-                                           if (self) self->ClickSaveYes();
-                                       }});
+                                       .yesEvent =
+                                           [self = Handle<UIItemMenuCloud>(this)] {
+                                               if (self) self->ClickSaveYes();
+                                           }});
 }
 
 void UIItemMenuCloud::ClickSaveYes() {

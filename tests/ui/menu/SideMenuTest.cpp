@@ -1,0 +1,62 @@
+#include "GameBuilder/blocks/GameBlock.h"
+#include "GameBuilder/database/GameDatabase.h"
+#include "GameBuilder/items/GameCurrency.h"
+#include "GameBuilder/user/UserManager.h"
+#include "support/GameTest.h"
+#include "ui/popup/PopupManager.h"
+
+namespace {
+
+class SideMenuTest : public GameTest {
+protected:
+    void Open() { Play("town\ntap MenuButton\nuntil MenuPopup/Panel/Body/Buttons\nwait 0.5"); }
+};
+
+TEST_F(SideMenuTest, ALockedButtonDoesNothingAndBuyingItsBuildingUnlocksItAtOnce) {
+    Launch();
+    Open();
+    Play("expect BGMButton/Locked \"Needs Bandstand\"\nexpect-no BGMButton/Unlocked");
+    Play("tap BGMButton\nwait 0.5\nexpect MenuPopup\nexpect-no BGMPopup");
+
+    // A purchase closes the popups first; a block may also come while the menu shows, as a reward does.
+    GameBlock& bandstand = GameDatabase::Instance->Blocks().Get(17);
+    UserManager::Instance->AddCurrency(bandstand.BlockCost.Currency->ID, bandstand.BlockCost.Amount);
+    ASSERT_TRUE(UserManager::Instance->BuyBlock(bandstand.ID));
+    bandstand.OnBlockAdded.Raise(bandstand);
+    Play("wait 0.2\nexpect BGMButton/Unlocked\nexpect-no BGMButton/Locked");
+
+    // The menu closes before the music opens, so the back key leads to the town.
+    Play("tap BGMButton\nuntil BGMPopup/Panel/Body/List/Rows\nexpect-no MenuPopup");
+    Play("key Escape\nwait 0.5\nexpect-no BGMPopup\nexpect-no MenuPopup\nexpect HUDWorld/BuildButton");
+}
+
+TEST_F(SideMenuTest, CloudAndMailAreOpenFromTheStartAndEachUnlockedButtonOpensItsFeature) {
+    Launch();
+    Open();
+    Play("tap CloudButton\nuntil CloudPopup\nexpect-no MenuPopup\nkey Escape\nwait 0.5");
+    Play("tap MenuButton\nuntil MenuPopup/Panel/Body/Buttons\nwait 0.5");
+    Play("tap MailButton\nuntil MailPopup\nexpect MailPopup \"Your mailbox is empty\"\nkey Escape\nwait 0.5");
+
+    Launch("feature-buildings");
+    Open();
+    for (const char* name : {"BGMButton", "BankButton", "RecipeButton", "StationButton", "VIPButton", "ZandlerButton",
+                             "MonopolyButton", "CloudButton", "MailButton"}) {
+        Play(std::string("expect ") + name + "/Unlocked");
+    }
+    Play("tap VIPButton\nwait 0.5\nexpect-no MenuPopup\nexpect TVHousePopup");
+}
+
+TEST_F(SideMenuTest, EscapeInTheTownAsksAndLeavingQuitsWithTheTownSaved) {
+    Launch();
+    Play("town\nkey Escape\nuntil ExitPopup/Panel/Body/YesButton\nexpect ExitPopup \"Leave Tuftwick for now?\"");
+    Play("tap NoButton\nwait 0.5\nexpect-no ExitPopup\nexpect HUDWorld/BuildButton");
+    UserManager::Instance->AddCurrency(1, "1234");
+    const std::string coins = UserManager::Instance->GetCurrency(1).amount;
+    Play("key Escape\nuntil ExitPopup/Panel/Body/YesButton\ntap YesButton\nwait 0.5");
+    EXPECT_TRUE(Game().HasQuit());
+    Restart();
+    Play("town");
+    EXPECT_EQ(UserManager::Instance->GetCurrency(1).amount, coins);
+}
+
+}  // namespace
