@@ -19,7 +19,7 @@ protected:
     static constexpr int gems = 3;
 };
 
-// The first street asks for the wool mill, the curl salon, the yarn house and the bun bakery; its box holds 5 gems.
+// The first street asks for the wool mill, the curl salon, the yarn house and the bun bakery; its box holds 10 gems.
 TEST_F(CollectionPopupTest, ADotLeadsToACompleteCollectionWhichPaysItsBoxOnce) {
     Launch();
     Play("town\nexpect-no CollectionButton/RedDot");
@@ -38,13 +38,13 @@ TEST_F(CollectionPopupTest, ADotLeadsToACompleteCollectionWhichPaysItsBoxOnce) {
     ASSERT_TRUE(FirstStreet().CanReceive());
     const std::string start = Gems();
     Play("tap Rows/CollectionRow/BuyButton\nwait 1");
-    EXPECT_EQ(std::stoi(Gems()), std::stoi(start) + 5);
+    EXPECT_EQ(std::stoi(Gems()), std::stoi(start) + 10);
     EXPECT_TRUE(FirstStreet().IsRewarded());
     Play("expect Rows/CollectionRow/BuyButton/Check\nexpect-no CollectionPopup/Tabs/Tab/RedDot");
     for (const auto& frame : PopupManager::Instance->Popups()) {
         if (auto* row = frame->Owner().GetInChildren<UIItemCollection>()) row->Buy();
     }
-    EXPECT_EQ(std::stoi(Gems()), std::stoi(start) + 5) << "a claimed collection pays once";
+    EXPECT_EQ(std::stoi(Gems()), std::stoi(start) + 10) << "a claimed collection pays once";
     Play("key Escape\nwait 0.5\nexpect-no CollectionButton/RedDot");
 }
 

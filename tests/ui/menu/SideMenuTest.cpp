@@ -43,7 +43,10 @@ TEST_F(SideMenuTest, CloudAndMailAreOpenFromTheStartAndEachUnlockedButtonOpensIt
                              "MonopolyButton", "CloudButton", "MailButton"}) {
         Play(std::string("expect ") + name + "/Unlocked");
     }
-    Play("tap VIPButton\nwait 0.5\nexpect-no MenuPopup\nexpect TVHousePopup");
+    Play("tap VIPButton\nwait 0.5\nexpect-no MenuPopup\nexpect TVHousePopup\nkey Escape\nwait 0.5");
+    Play(
+        "tap MenuButton\nuntil MenuPopup/Panel/Body/Buttons\nwait 0.5\ntap BankButton\nwait 0.5\nexpect "
+        "TreasureBoxPopup");
 }
 
 TEST_F(SideMenuTest, EscapeInTheTownAsksAndLeavingQuitsWithTheTownSaved) {
