@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "GameBuilder/blocks/GameBlock.h"
 #include "GameBuilder/database/GameDatabase.h"
 #include "GameBuilder/items/GameCurrency.h"
@@ -43,10 +45,17 @@ TEST_F(SideMenuTest, CloudAndMailAreOpenFromTheStartAndEachUnlockedButtonOpensIt
                              "MonopolyButton", "CloudButton", "MailButton"}) {
         Play(std::string("expect ") + name + "/Unlocked");
     }
-    Play("tap VIPButton\nwait 0.5\nexpect-no MenuPopup\nexpect TVHousePopup\nkey Escape\nwait 0.5");
-    Play(
-        "tap MenuButton\nuntil MenuPopup/Panel/Body/Buttons\nwait 0.5\ntap BankButton\nwait 0.5\nexpect "
-        "TreasureBoxPopup");
+    Play("key Escape\nwait 0.5");
+    struct Opens {
+        const char* button;
+        const char* popup;
+    };
+    for (const Opens& opens : {Opens{"VIPButton", "TVHousePopup"}, Opens{"BankButton", "TreasureBoxPopup"},
+                               Opens{"StationButton", "StationPopup"}, Opens{"RecipeButton", "RecipePopup"}}) {
+        Play(fmt::format("tap MenuButton\nuntil MenuPopup/Panel/Body/Buttons\nwait 0.5\ntap {}\nwait 0.5",
+                         opens.button));
+        Play(fmt::format("expect-no MenuPopup\nexpect {}\nkey Escape\nwait 0.5", opens.popup));
+    }
 }
 
 TEST_F(SideMenuTest, EscapeInTheTownAsksAndLeavingQuitsWithTheTownSaved) {
