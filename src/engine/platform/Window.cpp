@@ -78,19 +78,14 @@ Window::Window(const std::string& title, int width, int height, bool fullscreen)
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
         SDL_GL_SetAttribute(channel, 8);
     }
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    // Depth lets opaque quads hide what lies behind them; a display without it still draws, only more slowly.
-    for (const int depthBits : {24, 0}) {
-        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, depthBits);
-        window.reset(
-            SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags));
-        if (window) context.reset(SDL_GL_CreateContext(window.get()));
-        if (context) break;
-    }
+    window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags));
+    if (window) context.reset(SDL_GL_CreateContext(window.get()));
     if (!context) Fail("The game needs OpenGL ES 3, which this display does not offer");
 
     SDL_SetWindowMinimumSize(window.get(), std::min(width, smallestWidth), std::min(height, smallestHeight));

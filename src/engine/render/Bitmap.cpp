@@ -56,10 +56,6 @@ Bitmap Bitmap::FromCoverage(const std::uint8_t* coverage, int width, int height,
     return bitmap;
 }
 
-bool Bitmap::IsOpaque() const {
-    return std::ranges::all_of(pixels, [](const Pixel& pixel) { return pixel.a == 255; });
-}
-
 bool Bitmap::SavePng(const std::string& file) const {
     const Surface view(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(pixels.data()), width, height, 32,
                                                           width * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32),

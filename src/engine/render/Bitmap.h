@@ -23,8 +23,6 @@ struct Bitmap {
 
     Pixel& At(int x, int y) { return pixels[std::size_t(y) * width + x]; }
     const Pixel& At(int x, int y) const { return pixels[std::size_t(y) * width + x]; }
-    // Whether every pixel covers fully.
-    bool IsOpaque() const;
     // Writes it as an opaque picture, and says whether that worked.
     [[nodiscard]] bool SavePng(const std::string& file) const;
 };

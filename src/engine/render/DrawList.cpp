@@ -54,7 +54,6 @@ struct DrawList::Brush {
     Vec2 texelOrigin, texelSpan;
     std::array<std::uint8_t, 4> color;
     float grey;
-    bool opaque;
 
     Vertex At(Vec2 position, Vec2 picture, Vec2 local) const {
         return {position, texelOrigin + texelSpan * picture, local, color, grey};
@@ -167,16 +166,12 @@ DrawList::Brush DrawList::MakeBrush(const TextureRegion& region, const Paint& pa
     // With premultiplied blending, what has colour but covers nothing is added.
     const float cover = material && material->additive ? 0 : alpha;
     const Rect& texels = region.texels;
-    const Material* shaded = material && material->GetShader() ? material : nullptr;
-    const std::uint8_t coverByte = Byte(cover);
     return {.texture = region.texture,
-            .shaded = shaded,
+            .shaded = material && material->GetShader() ? material : nullptr,
             .texelOrigin = {texels.min.x, texels.max.y},
             .texelSpan = texels.Size() * Vec2(1, -1),
-            .color = {Byte(color.r * alpha), Byte(color.g * alpha), Byte(color.b * alpha), coverByte},
-            .grey = Clamp01(material ? std::max(paint.grey, material->Grey()) : paint.grey),
-            // A shader may make any pixel see-through.
-            .opaque = region.opaque && coverByte == 255 && !shaded};
+            .color = {Byte(color.r * alpha), Byte(color.g * alpha), Byte(color.b * alpha), Byte(cover)},
+            .grey = Clamp01(material ? std::max(paint.grey, material->Grey()) : paint.grey)};
 }
 
 void DrawList::AddCell(const Brush& brush, const Affine& toPixels, const Rect& whole, const Span& across,
@@ -198,8 +193,8 @@ void DrawList::Push(const Brush& brush, const std::array<Vertex, 4>& quad) {
     if (shown.IsEmpty()) return;
 
     if (breakBatch || batches.empty() || batches.back().texture != brush.texture ||
-        batches.back().material != brush.shaded || batches.back().opaque != brush.opaque) {
-        batches.push_back({brush.texture, brush.shaded, vertices.size(), brush.opaque});
+        batches.back().material != brush.shaded) {
+        batches.push_back({brush.texture, brush.shaded, vertices.size()});
         breakBatch = false;
     }
     if (shown == box) {
@@ -253,8 +248,8 @@ void DrawList::Arrange(std::size_t mark, const std::vector<Piece>& order) {
             if (batch.firstVertex >= piece.endVertex) break;
             if (from >= to) continue;
             if (batches.empty() || batches.back().texture != batch.texture ||
-                batches.back().material != batch.material || batches.back().opaque != batch.opaque) {
-                batches.push_back({batch.texture, batch.material, vertices.size(), batch.opaque});
+                batches.back().material != batch.material) {
+                batches.push_back({batch.texture, batch.material, vertices.size()});
             }
             vertices.insert(vertices.end(), arranged.begin() + static_cast<std::ptrdiff_t>(from),
                             arranged.begin() + static_cast<std::ptrdiff_t>(to));

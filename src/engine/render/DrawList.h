@@ -98,8 +98,6 @@ public:
         const Texture* texture;
         const Material* material;  // Null unless it has a shader.
         std::size_t firstVertex;
-        // Its quads hide whatever lies behind them, so they need no blending.
-        bool opaque;
     };
     Vec2 TargetSize() const { return targetSize; }
     Color ClearColor() const { return clearColor; }

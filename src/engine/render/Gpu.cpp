@@ -83,12 +83,7 @@ void Gpu::PrepareDriver() {
 Gpu::Gpu() {
     if (!SDL_GL_GetCurrentContext()) MakeHiddenContext();
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize);
-    GLint windowDepthBits = 0;
-    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE,
-                                          &windowDepthBits);
-    windowHasDepth = !hiddenWindow && windowDepthBits >= 16;
     glGenFramebuffers(1, &framebuffer);
-    glDepthFunc(GL_LESS);
     DescribeVertices();
     glDisable(GL_DITHER);
     glEnable(GL_BLEND);
@@ -104,7 +99,6 @@ Gpu::~Gpu() {
     glDeleteBuffers(1, &indexBuffer);
     glDeleteVertexArrays(1, &vertexArray);
     glDeleteFramebuffers(1, &framebuffer);
-    glDeleteRenderbuffers(1, &depthBuffer);
     if (!hiddenWindow) return;
     SDL_GL_DeleteContext(hiddenContext);
     SDL_DestroyWindow(hiddenWindow);
@@ -148,10 +142,7 @@ void Gpu::DescribeVertices() {
 
 void Gpu::Target(const Texture* texture) {
     glBindFramebuffer(GL_FRAMEBUFFER, texture ? framebuffer : 0);
-    if (!texture) return;
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture->name, 0);
-    // Only drawing takes the depth buffer. Left attached, its size would limit reads and copies of larger textures.
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, 0);
+    if (texture) glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture->name, 0);
 }
 
 void Gpu::Upload(const DrawList& list) {
@@ -177,60 +168,26 @@ const Program& Gpu::ProgramFor(const Material* material) {
     return program->IsUsable() ? *program : *plain;
 }
 
-bool Gpu::AttachDepth(const Texture* target) {
-    if (!target) return windowHasDepth;
-    // One buffer serves every texture: it may be larger than the one drawn into.
-    if (!depthBuffer) glGenRenderbuffers(1, &depthBuffer);
-    if (target->Width() > depthWidth || target->Height() > depthHeight) {
-        depthWidth = std::max(depthWidth, target->Width());
-        depthHeight = std::max(depthHeight, target->Height());
-        glBindRenderbuffer(GL_RENDERBUFFER, depthBuffer);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, depthWidth, depthHeight);
-    }
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthBuffer);
-    return true;
-}
-
 void Gpu::Submit(const DrawList& list, const Texture* target) {
     const Vec2 size = list.TargetSize();
     Target(target);
-    const bool depth = AttachDepth(target);
     glViewport(0, 0, static_cast<int>(size.x), static_cast<int>(size.y));
     const Color clear = list.ClearColor();
     glClearColor(clear.r, clear.g, clear.b, 1);
-    glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | (depth ? GL_DEPTH_BUFFER_BIT : 0));
+    glClear(GL_COLOR_BUFFER_BIT);
     Upload(list);
 
     // A texture keeps its top row first, the window its bottom row.
     const Vec2 toClipSpace = Vec2(2, target ? -2 : 2) / size;
-    const float depthStep = 2 / (static_cast<float>(list.Vertices().size() / 4) + 1);
     const auto& batches = list.Batches();
-    const auto draw = [&](std::size_t i) {
+    for (std::size_t i = 0; i < batches.size(); ++i) {
         const DrawList::Batch& batch = batches[i];
         const std::size_t end = i + 1 < batches.size() ? batches[i + 1].firstVertex : list.Vertices().size();
-        ProgramFor(batch.material).Use(toClipSpace, batch.texture->Size(), depthStep, batch.material);
+        ProgramFor(batch.material).Use(toClipSpace, batch.texture->Size(), batch.material);
         glBindTexture(GL_TEXTURE_2D, batch.texture->name);
         glDrawElements(GL_TRIANGLES, (end - batch.firstVertex) / 4 * quadIndices.size(), GL_UNSIGNED_INT,
                        Offset(batch.firstVertex / 4 * sizeof quadIndices));
-    };
-    // Without a graphics card most of a frame's time goes into shading pixels. So what is opaque is drawn first, the
-    // nearest first and unblended, and the rest from back to front is not shaded where an opaque quad in front hides
-    // it: a ground under clouds, a meadow under a popup. Every quad lies at its own depth, so the picture is the same.
-    if (depth) {
-        glEnable(GL_DEPTH_TEST);
-        glDisable(GL_BLEND);
-        for (std::size_t i = batches.size(); i-- > 0;) {
-            if (batches[i].opaque) draw(i);
-        }
-        glEnable(GL_BLEND);
-        glDepthMask(GL_FALSE);
     }
-    for (std::size_t i = 0; i < batches.size(); ++i) {
-        if (!depth || !batches[i].opaque) draw(i);
-    }
-    glDisable(GL_DEPTH_TEST);
-    glDepthMask(GL_TRUE);
 }
 
 void Gpu::Finish() {

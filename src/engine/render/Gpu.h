@@ -35,17 +35,12 @@ private:
     void MakeHiddenContext();
     void DescribeVertices();
     void Upload(const DrawList& list);
-    // Gives the target a depth buffer, if it can have one.
-    bool AttachDepth(const Texture* target);
     const Program& ProgramFor(const Material* material);
 
     SDL_Window* hiddenWindow = nullptr;
     void* hiddenContext = nullptr;
     unsigned framebuffer = 0, vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
     std::size_t indexedQuads = 0;
-    unsigned depthBuffer = 0;
-    int depthWidth = 0, depthHeight = 0;
-    bool windowHasDepth = false;
     int maxTextureSize = 0;
     std::unique_ptr<Program> plain;
     std::map<std::string, std::unique_ptr<Program>> programs;  // By their source.

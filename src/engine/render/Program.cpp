@@ -18,14 +18,12 @@ layout(location = 2) in vec2 inLocal;
 layout(location = 3) in vec4 inColor;
 layout(location = 4) in float inGrey;
 uniform vec4 scales;
-uniform float depthStep;
 out vec2 uv;
 out vec2 local;
 flat out vec4 tint;
 flat out float grey;
 void main() {
-    // Each quad is nearer than the one before it.
-    gl_Position = vec4(inPosition * scales.xy - sign(scales.xy), 1.0 - float(gl_VertexID / 4 + 1) * depthStep, 1.0);
+    gl_Position = vec4(inPosition * scales.xy - sign(scales.xy), 0.0, 1.0);
     uv = inTexel * scales.zw;
     local = inLocal;
     tint = inColor;
@@ -61,7 +59,6 @@ Program::Program(const std::string& code, const std::string& origin) : name(glCr
     usable = linked;
     if (!usable) return;
     scalesLocation = glGetUniformLocation(name, "scales");
-    depthStepLocation = glGetUniformLocation(name, "depthStep");
     timeLocation = glGetUniformLocation(name, "time");
     FindProperties();
 }
@@ -98,10 +95,9 @@ void Program::FindProperties() {
     }
 }
 
-void Program::Use(Vec2 toClipSpace, Vec2 textureSize, float depthStep, const Material* material) const {
+void Program::Use(Vec2 toClipSpace, Vec2 textureSize, const Material* material) const {
     glUseProgram(name);
     glUniform4f(scalesLocation, toClipSpace.x, toClipSpace.y, 1 / textureSize.x, 1 / textureSize.y);
-    glUniform1f(depthStepLocation, depthStep);
     if (timeLocation >= 0) glUniform1f(timeLocation, std::fmod(Time::UnscaledElapsed(), timePeriod));
     for (const Uniform& uniform : properties) {
         const std::array<float, 4> numbers = material->Get(uniform.name).numbers;

@@ -17,8 +17,8 @@ public:
     ~Program();
 
     bool IsUsable() const { return usable; }
-    // Selects it, with the material's properties as its uniforms. The quads of a frame lie `depthStep` apart in depth.
-    void Use(Vec2 toClipSpace, Vec2 textureSize, float depthStep, const Material* material) const;
+    // Selects it, with the material's properties as its uniforms.
+    void Use(Vec2 toClipSpace, Vec2 textureSize, const Material* material) const;
 
 private:
     struct Uniform {
@@ -33,7 +33,6 @@ private:
     unsigned name;
     bool usable = false;
     int scalesLocation = -1;
-    int depthStepLocation = -1;
     int timeLocation = -1;
     std::vector<Uniform> properties;
 };

@@ -35,8 +35,6 @@ private:
 struct TextureRegion {
     const Texture* texture = nullptr;
     Rect texels;
-    // Every pixel of it covers fully.
-    bool opaque = false;
 
     static TextureRegion Whole(const Texture& texture) { return {&texture, {{}, texture.Size()}}; }
     explicit operator bool() const { return texture; }

@@ -116,8 +116,7 @@ bool TextureStore::Evict(std::vector<SlotPointer>& slots, Enough enough) {
     return false;
 }
 
-void TextureStore::Write(Slot& slot, const Bitmap& bitmap) {
-    slot.region.opaque = bitmap.IsOpaque();
+void TextureStore::Write(const Slot& slot, const Bitmap& bitmap) {
     if (slot.ownTexture) return slot.ownTexture->Write(0, 0, bitmap);
     const Vec2 corner = slot.region.texels.min - Vec2(margin);
     atlas.Write(static_cast<int>(corner.x), static_cast<int>(corner.y), WithMargin(bitmap));

@@ -33,7 +33,7 @@ public:
     void BeginFrame() { ++frame; }
     // Room for a bitmap, whose pixels must be written before the frame is submitted.
     SlotPointer Allocate(int width, int height);
-    void Write(Slot& slot, const Bitmap& bitmap);
+    void Write(const Slot& slot, const Bitmap& bitmap);
     // Its region, which then stays good for this frame; empty if it has been evicted.
     const TextureRegion& Use(Slot& slot) const {
         slot.lastUsed = frame;

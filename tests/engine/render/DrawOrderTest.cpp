@@ -59,25 +59,3 @@ TEST_F(DrawOrderTest, QuadsTakeTheirPlaceAndShareDrawCallsWhereTheOrderAllows) {
     EXPECT_THAT(ColorAt(0, 0.55f), IsAbout(0x00ff00));
     EXPECT_EQ(Rendering::LastStats().drawCalls, 3);
 }
-
-TEST_F(DrawOrderTest, OpaqueQuadsHideWhatIsBehindThemAndSeeThroughOnesShowOverThem) {
-    AddCamera();
-    // Left to right and back to front: red, green at half strength, blue.
-    Spawn(R"({"position": [-0.3, 0.2], "SpriteRenderer": {"sprite": "Test/red"}})");
-    Object& green = Spawn(R"({"position": [0, 0], "SpriteRenderer": {"sprite": "Test/green", "color": "#ffffff80"}})");
-    Spawn(R"({"position": [0.3, -0.2], "SpriteRenderer": {"sprite": "Test/blue"}})");
-    // The first frame rasterises the sprites, and learns only then that they are opaque.
-    Draw();
-    Draw();
-    EXPECT_EQ(Rendering::LastStats().drawCalls, 3);
-    EXPECT_THAT(ColorAt(-0.7f, 0.2f), IsAbout(0xff0000));
-    EXPECT_THAT(ColorAt(-0.3f, 0.1f), IsAbout(0x808000));
-    EXPECT_THAT(ColorAt(0.1f, 0), IsAbout(0x0000ff));
-    EXPECT_THAT(ColorAt(0.7f, -0.2f), IsAbout(0x0000ff));
-
-    // In front of blue, green shows over it.
-    green.SetPosition(Vec2(0, -0.4f));
-    Draw();
-    EXPECT_THAT(ColorAt(0.1f, -0.5f), IsAbout(0x00807f));
-    EXPECT_THAT(ColorAt(0.1f, 0.2f), IsAbout(0x0000ff));
-}
