@@ -31,19 +31,7 @@ void UIPopupHairList::Describe(Schema<UIPopupHairList>& schema) {
 }
 
 void UIPopupHairList::SetUI() {
-    std::vector<UITabController::SpritePair> images;
-    std::vector<std::string> terms;
-    std::vector<UITabController::PositionPair> positions;
-    std::vector<RedDotType> redDots;
-    std::vector<Vec2> redDotPositions;
-    for (const GameHairType* type : hairTypes) {
-        images.emplace_back(type->TabNormal, type->TabSelected);
-        terms.push_back(type->entryDisplayName);
-        positions.emplace_back(type->TabNormalTextPosition, type->TabSelectedTextPosition);
-        redDots.push_back(type->TabRedDotType);
-        redDotPositions.push_back(type->TabRedDotPosition);
-    }
-    tabController->Init(images, terms, positions, redDots, redDotPositions, 0);
+    tabController->Init(hairTypes, 0);
 }
 
 void UIPopupHairList::ClickTab(int tabId) {

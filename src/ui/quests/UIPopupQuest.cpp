@@ -36,25 +36,16 @@ void UIPopupQuest::Init() {
 }
 
 void UIPopupQuest::SetUI() {
-    std::vector<UITabController::SpritePair> images;
-    std::vector<std::string> terms;
-    std::vector<UITabController::PositionPair> positions;
-    std::vector<RedDotType> redDots;
-    std::vector<Vec2> redDotPositions;
+    std::vector<const GameQuestType*> types;
     for (const PopupQuestList& list : popupQuestLists) {
         const GameQuestType& type = *list.questType;
-        images.emplace_back(type.TabNormal, type.TabSelected);
-        terms.push_back(type.entryDisplayName);
-        positions.emplace_back(type.TabNormalTextPosition, type.TabSelectedTextPosition);
-        redDots.push_back(type.TabRedDotType);
-        redDotPositions.push_back(type.TabRedDotPosition);
-
+        types.push_back(&type);
         std::vector<GameQuest*> rows;
         std::ranges::copy_if(quests, std::back_inserter(rows),
                              [&](const GameQuest* quest) { return quest->Type == &type; });
         list.pool->Fill(rows);
     }
-    tabController->Init(images, terms, positions, redDots, redDotPositions, 0);
+    tabController->Init(types, 0);
 }
 
 void UIPopupQuest::ClickTab(int tabId) {

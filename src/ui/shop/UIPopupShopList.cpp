@@ -50,19 +50,7 @@ int UIPopupShopList::InitialTab() const {
 void UIPopupShopList::SetUI() {
     for (std::size_t i = 0; i < pools.size(); ++i) pools[i]->Fill(shopTables[i]->Items);
 
-    std::vector<UITabController::SpritePair> images;
-    std::vector<std::string> terms;
-    std::vector<UITabController::PositionPair> positions;
-    std::vector<RedDotType> redDots;
-    std::vector<Vec2> redDotPositions;
-    for (const GameShopType* type : shopTypes) {
-        images.emplace_back(type->TabNormal, type->TabSelected);
-        terms.push_back(type->entryDisplayName);
-        positions.emplace_back(type->TabNormalTextPosition, type->TabSelectedTextPosition);
-        redDots.push_back(type->TabRedDotType);
-        redDotPositions.push_back(type->TabRedDotPosition);
-    }
-    tabController->Init(images, terms, positions, redDots, redDotPositions, InitialTab());
+    tabController->Init(shopTypes, InitialTab());
 }
 
 void UIPopupShopList::ClickTab(int tabId) {

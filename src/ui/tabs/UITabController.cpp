@@ -1,5 +1,6 @@
 #include "ui/tabs/UITabController.h"
 
+#include "GameBuilder/templates/GameTabType.h"
 #include "core/pools/UIPoolItem.h"
 #include "engine/assets/Schema.h"
 #include "engine/canvas/Image.h"
@@ -84,6 +85,22 @@ void UITabController::Init(const std::vector<SpritePair>& tabImages, const std::
 void UITabController::Init(const std::vector<SpritePair>& tabImages, const std::vector<std::string>& terms,
                            const std::vector<PositionPair>& textPositions, int initTabId) {
     Init(tabImages, terms, textPositions, {}, {}, initTabId);
+}
+
+void UITabController::InitTypes(const std::vector<const GameTabType*>& tabTypes, int initTabId) {
+    std::vector<SpritePair> images;
+    std::vector<std::string> terms;
+    std::vector<PositionPair> positions;
+    std::vector<RedDotType> redDots;
+    std::vector<Vec2> redDotPositions;
+    for (const GameTabType* type : tabTypes) {
+        images.emplace_back(type->TabNormal, type->TabSelected);
+        terms.push_back(type->entryDisplayName);
+        positions.emplace_back(type->TabNormalTextPosition, type->TabSelectedTextPosition);
+        redDots.push_back(type->TabRedDotType);
+        redDotPositions.push_back(type->TabRedDotPosition);
+    }
+    Init(images, terms, positions, redDots, redDotPositions, initTabId);
 }
 
 UIVerticalTab* UITabController::GetTab(int tabId) const {

@@ -9,6 +9,7 @@
 #include "core/pools/UIPoolItem.h"
 #include "engine/scene/Component.h"
 
+class GameTabType;
 class Image;
 class RedDotBehaviour;
 class Sprite;
@@ -69,6 +70,12 @@ public:
     void Init(const std::vector<SpritePair>& tabImages, const std::vector<std::string>& terms,
               const std::vector<PositionPair>& textPositions, const std::vector<RedDotType>& redDotTypes,
               const std::vector<Vec2>& redDotPositions, int initTabId);
+    // One tab per type entry, in order, with the entry's sprites, name, text positions and red dot.
+    template <class TabTypes>
+    void Init(const TabTypes& tabTypes, int initTabId) {
+        std::vector<const GameTabType*> types(std::begin(tabTypes), std::end(tabTypes));
+        InitTypes(types, initTabId);
+    }
     // Every tab without a red dot.
     void Init(const std::vector<SpritePair>& tabImages, const std::vector<std::string>& terms,
               const std::vector<PositionPair>& textPositions, int initTabId);
@@ -84,6 +91,8 @@ public:
     Event<int>& OnTabSelected() { return onTabSelected; }
 
 private:
+    void InitTypes(const std::vector<const GameTabType*>& tabTypes, int initTabId);
+
     Handle<UIPoolItem> pool;
     int selectTabId = 0;
     std::vector<Handle<UIVerticalTab>> verticalTabs;
