@@ -6,8 +6,7 @@
 #include "GameBuilder/database/GameDatabase.h"
 #include "GameBuilder/stats/GameStat.h"
 #include "GameBuilder/user/UserManager.h"
-#include "core/faders/LoadingScreenManager.h"
-#include "core/launch/Statics.h"
+#include "devtools/menu/DeveloperProgress.h"
 #include "engine/assets/Schema.h"
 #include "engine/base/Time.h"
 #include "engine/canvas/Button.h"
@@ -113,7 +112,7 @@ void TestManager::AddItem() {
 
 void TestManager::AddAllBlock() {
     for (const GameBlock* block : GameDatabase::Instance->Blocks()) UserManager::Instance->TestBlockBuild(block->ID);
-    Restart();
+    DeveloperProgress::Restart();
 }
 
 void TestManager::AddGold() {
@@ -139,22 +138,17 @@ void TestManager::AddZLHammer() {
 void TestManager::RemoveAllBlock() {
     UserManager::Instance->sl.blocks.clear();
     UserManager::Instance->SaveData();
-    Restart();
+    DeveloperProgress::Restart();
 }
 
 void TestManager::UpgradeAllBlock() {
     for (const auto& block : UserManager::Instance->sl.blocks) block->level = ugradeBlockLevel;
     UserManager::Instance->SaveData();
-    Restart();
+    DeveloperProgress::Restart();
 }
 
 void TestManager::UpgradeAllHair() {
     for (const auto& hair : UserManager::Instance->sl.hairs) hair->level = ugradeHairLevel;
     UserManager::Instance->SaveData();
-    Restart();
-}
-
-void TestManager::Restart() {
-    GameDatabase::Instance->InitUserData();
-    LoadingScreenManager::Instance->LoadGameScene(SceneNames::logo);
+    DeveloperProgress::Restart();
 }

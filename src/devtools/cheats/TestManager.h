@@ -44,8 +44,6 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
-    // Binds the definitions to the changed progress and starts the game again from the logo.
-    void Restart();
 
     Handle<Object> buttonRoot;
     Handle<Object> buttonTemplate;
