@@ -4,6 +4,7 @@
 #include "core/audio/GameAudioManager.h"
 #include "core/faders/LoadingScreenManager.h"
 #include "core/launch/Statics.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/scene/Scenes.h"
 #include "support/GameTest.h"
 #include "ui/music/GameBuilderMusicSettings.h"
@@ -62,6 +63,17 @@ TEST_F(MusicPlayerTest, WhenATuneEndsTheNextFavouriteInTheListPlaysAndTheLastWra
         }
         EXPECT_THAT(heard, ElementsAreArray(test.next)) << "from tune " << test.playing;
     }
+}
+
+TEST_F(MusicPlayerTest, ATunePlayedToItsEndHandsOverToTheNextFavourite) {
+    Launch();
+    Play("town");
+    Favour({2, 3});
+    Music().PlayBGM(Tune(2));
+    Play("wait " + std::to_string(Tune(2).AudioClip->Length() + 1));
+    EXPECT_EQ(Music().PlayBGMId(), 3);
+    EXPECT_EQ(Playing(), Tune(3).AudioClip);
+    EXPECT_LT(GameAudioManager::Instance->BGMPosition(), 2);
 }
 
 TEST_F(MusicPlayerTest, TheLastFavouriteStaysAndOneThatNoLongerExistsGivesWayToTheFirstOwnedTune) {
