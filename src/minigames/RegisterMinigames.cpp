@@ -2,8 +2,19 @@
 
 #include "engine/assets/TypeRegistry.h"
 #include "minigames/monopoly/GameBuilderMonopolySettings.h"
+#include "minigames/monopoly/MonopolyBoard.h"
+#include "minigames/monopoly/UIPopupMonopoly.h"
 #include "minigames/zandler/GameBuilderZandlerSettings.h"
+#include "minigames/zandler/UIPopupZandler.h"
+#include "minigames/zandler/ZandlerBoard.h"
 
 void RegisterMinigamesTypes(TypeRegistry& types) {
     types.Add<GameBuilderMonopolySettings, GameBuilderZandlerSettings>();
+    types.Add<Developer_ZL_HoleCharacter, Developer_ZL_Hammer, Developer_ZL_Hole, Developer_ZL_HoleController,
+              Developer_ZL_Warning, Developer_ZL_Character, Developer_ZL_Combo>();
+    types.Add<MonopolyDice, MonopolyPlayer, MonopolyNode, Monopoly>();
+    types.Add<UIPopupMonopolyBehaviour, MonopolyLife, MonopolyChargeLifeAdButton, UIMonopolyCompleteReward,
+              UIItemMonopolyCompleteReward, MonopolyBehaviour>();
+    types.Add<UIPopupZandlerBehaviour, ZandlerLife, ZandlerChargeLifeAdButton, UIZLCompleteReward,
+              UIItemZLCompleteReward, ZandlerRandomCharacter>();
 }

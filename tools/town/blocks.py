@@ -113,7 +113,8 @@ FEATURES = {"music": [{"Prefab": "Templates/Town/Features/Music"}],
             "station": [{"Prefab": "Templates/Town/Features/StationCar"},
                         {"Prefab": "Templates/Town/Features/StationProgress", "ParentedToCaster": True,
                          "PositionOffset": [0, 3.1]}],
-            "mission": [{"Prefab": "Templates/Town/Features/SpecialMission"}]}
+            "mission": [{"Prefab": "Templates/Town/Features/SpecialMission"}],
+            "dice": [{"Prefab": "Templates/Town/Features/Monopoly"}]}
 # Buildings that need another first: the kitchen's station tab would send a bus that only the station brings back, and
 # the gazette's orders are for wigs.
 REQUIRES = {"kitchen": "station", "gazette": "curl-salon"}

@@ -46,11 +46,16 @@ void Image::Describe(Schema<Image>& schema) {
     schema.Field("fillAmount", &Image::fillAmount);
     schema.Field("detailScale", &Image::detailScale);
     schema.Field("tileOffset", &Image::tileOffset);
+    schema.Field("spritePivot", &Image::spritePivot);
 }
 
 void Image::OnCreate() {
     const Anchoring& anchoring = Owner().GetAnchoring();
-    if (anchoring.min == anchoring.max && anchoring.size == Vec2(0)) SetNativeSize();
+    if (spritePivot) {
+        StandOnPivot();
+    } else if (anchoring.min == anchoring.max && anchoring.size == Vec2(0)) {
+        SetNativeSize();
+    }
 }
 
 void Image::SetSprite(Sprite* picture) {
@@ -58,6 +63,15 @@ void Image::SetSprite(Sprite* picture) {
     texture.reset();
     blank = !picture;
     ContentChanged();
+    if (spritePivot) StandOnPivot();
+}
+
+void Image::StandOnPivot() {
+    if (!sprite || sprite->Size().x <= 0 || sprite->Size().y <= 0) return;
+    Anchoring anchoring = Owner().GetAnchoring();
+    anchoring.pivot = -sprite->Bounds().min / sprite->Size();
+    Owner().SetAnchoring(anchoring);
+    Owner().SetSize(sprite->Size());
 }
 
 void Image::SetTexture(std::shared_ptr<const Texture> picture) {

@@ -44,9 +44,13 @@ public:
     float detailScale = 1;
     // Scrolls the tiles, in shares of a tile.
     Vec2 tileOffset;
+    // Stands the sprite on its own pivot: the object takes the sprite's size and pivot, now and at each SetSprite, so
+    // that pictures drawn about a common point line up at one position.
+    bool spritePivot = false;
 
 private:
     void OnCreate() override;
+    void StandOnPivot();
 
     Vec2 NativeSize() const;
     ImageFit ActualFit() const;

@@ -13,11 +13,12 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/SpriteResolver.h"
 #include "engine/render/SpriteSet.h"
+#include "engine/render/WorldAnchor.h"
 
 void RegisterRenderTypes(TypeRegistry& types) {
     types.AddFileType(".svg", Sprite::Load);
     types.AddFileType(".glsl", Shader::Load);
     types.Add<Material, SpriteSet>();
     types.Add<Camera, CubeRenderer, GlobalLight, ParticleSystem, ScreenEffect, SortingGroup, SpriteLibrary,
-              SpriteRenderer, SpriteResolver>();
+              SpriteRenderer, SpriteResolver, WorldAnchor>();
 }

@@ -14,6 +14,7 @@
 #include "engine/assets/ContentCheck.h"
 #include "engine/assets/Schema.h"
 #include "engine/base/Random.h"
+#include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Template.h"
 #include "engine/text/Localization.h"
@@ -36,8 +37,11 @@ void GameBuilderZandlerSettings::Describe(Schema<GameBuilderZandlerSettings>& sc
     schema.Field("PlaySpeedAnimationCurve", &S::PlaySpeedAnimationCurve);
     schema.Field("TimerDefaultColor", &S::TimerDefaultColor);
     schema.Field("TimerHurryUpColor", &S::TimerHurryUpColor);
+    schema.Field("ComboOffMaterial", &S::ComboOffMaterial);
+    schema.Field("ComboOnMaterial", &S::ComboOnMaterial);
     schema.Field("ComboBonusCounts", &S::ComboBonusCounts);
     schema.Field("ComboBonusValues", &S::ComboBonusValues);
+    schema.Field("ComboBonusMaterials", &S::ComboBonusMaterials);
     schema.Field("LampOffSprite", &S::LampOffSprite);
     schema.Field("LampDefaultSprites", &S::LampDefaultSprites);
     schema.Field("LampHurryUpSprites", &S::LampHurryUpSprites);

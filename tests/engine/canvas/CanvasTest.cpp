@@ -1,8 +1,10 @@
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/ScrollView.h"
 #include "engine/canvas/Text.h"
 #include "engine/input/Input.h"
+#include "engine/render/Sprite.h"
 #include "support/EngineTest.h"
 
 using testing::ElementsAre;
@@ -100,6 +102,19 @@ TEST_F(CanvasTest, SiblingOrderDecidesHitsAndAMaskClipsThem) {
     EXPECT_THAT(HitsAt({280, 280}), ElementsAre("Front", "Big", "Back"));
     EXPECT_THAT(HitsAt({500, 500}), ElementsAre("Back")) << "the masked part takes no hit";
     EXPECT_THAT(HitsAt({1050, 550}), ElementsAre("Flat", "Back")) << "a scale of 0 on z is harmless";
+}
+
+TEST_F(CanvasTest, AnImageCanStandItsSpritesOnTheirOwnPivots) {
+    // The rabbit is 92 x 150 about (46, 104) from its top left, the sheep 106 x 120 about (53, 74).
+    Object& canvas = Screen(R"(
+        { "name": "Pose", "anchor": "bottom-left", "position": [500, 300],
+          "Image": { "sprite": "Art/Minigames/Mole/popper-rabbit", "spritePivot": true } })");
+    Frames();
+    Object& pose = *canvas.Find("Pose");
+    EXPECT_THAT(CanvasRect(pose), IsRect(454, 254, 92, 150));
+    pose.Require<Image>().SetSprite(Assets::Get<Sprite>("Art/Minigames/Mole/popper-sheep"));
+    Frames();
+    EXPECT_THAT(CanvasRect(pose), IsRect(447, 254, 106, 120)) << "a new sprite brings its own size and pivot";
 }
 
 class ScrollTest : public CanvasTest {
