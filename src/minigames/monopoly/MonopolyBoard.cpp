@@ -191,7 +191,8 @@ void MonopolyNode::OnCreate() {
 void MonopolyNode::Init(const GameRewardTable::RewardItemData& reward) {
     const IconTemplate* icons = reward.Item ? reward.Item->IconTemplate : nullptr;
     rewardIconSpriteRenderer->sprite = icons ? icons->IconXL : nullptr;
-    const std::string amount = reward.Item ? GameItemManager::Parse(reward.Item, reward.Amount)->Amount() : reward.Amount;
+    const std::string amount =
+        reward.Item ? GameItemManager::Parse(reward.Item, reward.Amount)->Amount() : reward.Amount;
     rewardAmountText->SetText(CustomValueManager::Instance ? CustomValueManager::Instance->Parse(amount) : amount);
 }
 
@@ -244,7 +245,8 @@ void Monopoly::Init() {
     showing.Stop();
     dice->diceHandler = this;
     dice->ResetPosition();
-    const int node = MonopolyMove::Plan(monopolySettings->CurrentNodeIndex(), 0, static_cast<int>(monopolyNodes.size())).from;
+    const int node =
+        MonopolyMove::Plan(monopolySettings->CurrentNodeIndex(), 0, static_cast<int>(monopolyNodes.size())).from;
     if (!monopolyNodes.empty()) player->Init(this, *monopolyNodes[node]);
 }
 

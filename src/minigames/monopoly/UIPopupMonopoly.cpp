@@ -8,6 +8,7 @@
 #include "GameBuilder/templates/IconTemplate.h"
 #include "GameBuilder/user/SingleRecords.h"
 #include "core/audio/GameAudioManager.h"
+#include "core/time/GameTimer.h"
 #include "engine/animation/Tweens.h"
 #include "engine/assets/Schema.h"
 #include "engine/audio/AudioClip.h"
@@ -87,7 +88,9 @@ void UIPopupMonopolyBehaviour::DiceRollReady() {
 
 void UIPopupMonopolyBehaviour::ShowAdPanel(bool isShow) {
     const GameBuilderMonopolySettings& settings = *monopolySettings;
-    adText->SetText("");
+    // The countdown's last reading at once, rather than a blank until its next tick.
+    const bool counting = settings.LifeTimer() && settings.LifeTimer()->IsRun() && !settings.RemainTime().empty();
+    adText->SetText(counting ? settings.GetLifeChargeMessage(settings.RemainTime()) : "");
     adCountText->SetText(std::to_string(settings.RemainAdCount()) + "/" + std::to_string(settings.AdCount));
     const bool charges = settings.HasAdCount();
     const bool ticket = charges && settings.TVHouseSettings && settings.TVHouseSettings->HasTicket();

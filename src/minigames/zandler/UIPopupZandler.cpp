@@ -8,10 +8,12 @@
 #include "GameBuilder/items/GameRewardTable.h"
 #include "GameBuilder/templates/IconTemplate.h"
 #include "GameBuilder/templates/SoundTemplate.h"
+#include "GameBuilder/user/UserManager.h"
 #include "core/audio/GameAudioManager.h"
-#include "engine/audio/AudioClip.h"
+#include "core/time/GameTimer.h"
 #include "engine/animation/Tweens.h"
 #include "engine/assets/Schema.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
 #include "engine/canvas/Button.h"
@@ -93,8 +95,11 @@ void UIPopupZandlerBehaviour::OnDisable() {
     zandlerSettings->OnZandlerLifeChargeTimer.Unsubscribe(this, &UIPopupZandlerBehaviour::ZandlerLifeChargeTimer);
     zandlerSettings->OnZandlerLifeCharged.Unsubscribe(this, &UIPopupZandlerBehaviour::ZandlerLifeCharged);
     zandlerSettings->OnZandlerLifeChanged.Unsubscribe(this, &UIPopupZandlerBehaviour::ZandlerLifeChanged);
-    // Closed during a game: the life stays spent, and the milestones reached so far pay now, once.
-    if (std::exchange(playing, false)) zandlerSettings->GetReward(score);
+    Settle();
+}
+
+void UIPopupZandlerBehaviour::Settle() {
+    if (std::exchange(playing, false) && UserManager::Instance) zandlerSettings->GetReward(score);
 }
 
 void UIPopupZandlerBehaviour::Init() {
@@ -144,7 +149,9 @@ void UIPopupZandlerBehaviour::CreateHole() {
 
 void UIPopupZandlerBehaviour::CreateAdPanel() {
     const GameBuilderZandlerSettings& settings = *zandlerSettings;
-    adText->SetText("");
+    // The countdown's last reading at once, rather than a blank until its next tick.
+    const bool counting = settings.LifeTimer() && settings.LifeTimer()->IsRun() && !settings.RemainTime().empty();
+    adText->SetText(counting ? settings.GetLifeChargeMessage(settings.RemainTime()) : "");
     adCountText->SetText(std::to_string(settings.RemainAdCount()) + "/" + std::to_string(settings.AdCount));
     const bool charges = settings.HasAdCount();
     const bool ticket = charges && settings.TVHouseSettings && settings.TVHouseSettings->HasTicket();
@@ -290,7 +297,8 @@ void UIPopupZandlerBehaviour::Wrong() {
         .Join(Tweens::ShakePosition(board, 20, 0.5f, {.vibrato = 10, .randomness = 90, .fadeOut = true}))
         .CallAt(0.1f, this,
                 [this] {
-                    if (zandlerSettings->CharacterWrongSoundTemplate) zandlerSettings->CharacterWrongSoundTemplate->Play();
+                    if (zandlerSettings->CharacterWrongSoundTemplate)
+                        zandlerSettings->CharacterWrongSoundTemplate->Play();
                 })
         .OnComplete(this, [this] { wrong->Owner().SetActive(false); });
     combo = 0;
@@ -375,7 +383,8 @@ void UIZLCompleteReward::CreateCompleteReward() {
     for (std::size_t i = 0; i < table->Rewards.size(); ++i) {
         const auto& row = table->Rewards[i];
         const int count = i < counts.size() ? counts[i] : 0;
-        completeRewardPool->Pop(PoolItemData(ZLCompleteRewardItemData{static_cast<int>(i), row.Item, row.Amount, count}));
+        completeRewardPool->Pop(
+            PoolItemData(ZLCompleteRewardItemData{static_cast<int>(i), row.Item, row.Amount, count}));
     }
 }
 
@@ -439,7 +448,8 @@ void UIItemZLCompleteReward::RewardScoreComplete(int index) {
     rewardGroup->takesInput = false;
     checkImage->Owner().SetActive(true);
     Tweens::Rewind(checkImage->Owner());
-    Tweens::Scale(checkImage->Owner(), checkImage->Owner().LocalScale(), 0.2f).From(checkImage->Owner().LocalScale() * 8.0f);
+    Tweens::Scale(checkImage->Owner(), checkImage->Owner().LocalScale(), 0.2f)
+        .From(checkImage->Owner().LocalScale() * 8.0f);
     Tweens::Rewind(Owner());
     Tweens::PunchScale(Owner(), {0.2f, 0.2f, 1}, 0.2f, {.vibrato = 10, .elasticity = 1}).Delay(0.2f);
 }

@@ -44,6 +44,9 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    // Closed or quit during a game: the life stays spent, and the milestones reached so far pay now, once.
+    void OnQuit() override { Settle(); }
+    void Settle();
     void SetCombo();
     void CreateLife();
     void CreateHole();

@@ -137,8 +137,7 @@ void Developer_ZL_HoleCharacter::GameEnd() {
     on = false;
     ready = false;
     Tweens::Kill(Owner());
-    PeekSequence(Owner(), this, [this](bool shown) { ShowArms(shown); })
-        .OnComplete(this, [this] { ready = true; });
+    PeekSequence(Owner(), this, [this](bool shown) { ShowArms(shown); }).OnComplete(this, [this] { ready = true; });
 }
 
 void Developer_ZL_Hammer::Describe(Schema<Developer_ZL_Hammer>& schema) {

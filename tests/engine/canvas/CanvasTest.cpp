@@ -1,3 +1,4 @@
+#include "engine/assets/Assets.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
@@ -112,9 +113,24 @@ TEST_F(CanvasTest, AnImageCanStandItsSpritesOnTheirOwnPivots) {
     Frames();
     Object& pose = *canvas.Find("Pose");
     EXPECT_THAT(CanvasRect(pose), IsRect(454, 254, 92, 150));
-    pose.Require<Image>().SetSprite(Assets::Get<Sprite>("Art/Minigames/Mole/popper-sheep"));
+    pose.Require<Image>().SetSprite(&Assets::Get<Sprite>("Art/Minigames/Mole/popper-sheep"));
     Frames();
     EXPECT_THAT(CanvasRect(pose), IsRect(447, 254, 106, 120)) << "a new sprite brings its own size and pivot";
+}
+
+TEST_F(CanvasTest, AWorldAnchorKeepsAPieceOfTheWorldInPlaceUnderTheCanvas) {
+    Object& canvas = Screen(R"(
+        { "name": "Panel", "position": [300, 200], "scale": 0.5, "children": [
+          { "name": "World", "WorldAnchor": { "position": [40, 30, 0] },
+            "children": [ { "name": "Tile", "position": [2, 1, 0] } ] } ] })");
+    Frames();
+    const Object& tile = *canvas.Find("Panel/World/Tile");
+    EXPECT_NEAR(tile.Position().x, 42, 1e-3);
+    EXPECT_NEAR(tile.Position().y, 31, 1e-3);
+    EXPECT_NEAR(tile.WorldScale().x, 1, 1e-5) << "world units, whatever the canvas's scale";
+    canvas.Find("Panel")->SetLocalPosition(Vec2(-500, 80));
+    Frames();
+    EXPECT_NEAR(tile.Position().x, 42, 1e-3) << "the interface moving does not move the world";
 }
 
 class ScrollTest : public CanvasTest {
