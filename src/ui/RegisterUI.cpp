@@ -22,6 +22,7 @@
 #include "ui/hair/HairProduceSpeedUpBehaviour.h"
 #include "ui/hair/UIItemHairProduce.h"
 #include "ui/hair/UIPopupHairList.h"
+#include "ui/howtoplay/UIPlayDescription.h"
 #include "ui/menu/UIItemMenu.h"
 #include "ui/mission/UISpecialMission.h"
 #include "ui/music/GameBuilderMusicSettings.h"
@@ -60,6 +61,7 @@
 void RegisterUITypes(TypeRegistry& types) {
     types.Add<UICanvasBehaviour, UICanvasAwakeDisableBehaviour, UICanvasButtonBehaviour, UIPopupBehaviour>();
     types.Add<GameBuilderPopupSettings, PopupManager, UIPopupAlert>();
+    types.Add<UIPlayDescription, UIPlayDescriptionButton>();
     types.Add<GameBuilderUISettings, GameUIManager, HUDWorld, HUDRoom, HUDIntro, HUDLogo, ImageChanger>();
     types.Add<UICanvasMainBehaviour, UICanvasSubBehaviour, UICanvasCameraBehaviour>();
     types.Add<UITextAlert, UIUnlockAlert>();

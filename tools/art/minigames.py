@@ -646,10 +646,11 @@ result, roll and life pictures are canvas art like the stall's. Sizes and pivots
 SOUNDS = """
 ## Sounds
 
-Each game finds its sounds in `content/Audio/Effects`: `mole-pop` (a character up), `hit` (a good hit, also the
-hammer's `sound`), `wrong-hit`, `combo`, `hurry-up`, `countdown` (the lead-in), `game-start`, `game-end`, `reward`;
-`die-roll` and `die-land` (the throw's and the landing's lists), `pawn-hop`, `lap`. The rooms use `furniture-placed`,
-`decoration-pop`, `dress-up` and `door`.
+Each game finds its sounds in `content/Audio/Effects`: `mole-pop` (a character up), `hit` (a good hit),
+`hammer-thump` (the hammer's `sound`), `wrong-hit`, `combo`, `hurry-up`, `countdown` (the lead-in), `game-start`,
+`game-end`, `reward`; `die-roll` and `die-roll-2`, `die-land` and `die-land-2` (the throw's and the landing's lists),
+`dice-number` (the number shown), `pawn-hop`, `lap`. The rooms use `furniture-placed`, `decoration-pop`, `dress-up`
+and `door`.
 """
 
 
