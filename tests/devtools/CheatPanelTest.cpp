@@ -1,5 +1,8 @@
 #include "GameBuilder/blocks/GameBlock.h"
 #include "GameBuilder/database/GameDatabase.h"
+#include "GameBuilder/rooms/GameRoom.h"
+#include "GameBuilder/rooms/GameRoomDecoration.h"
+#include "GameBuilder/rooms/GameRoomTheme.h"
 #include "GameBuilder/stats/GameStat.h"
 #include "GameBuilder/user/UserManager.h"
 #include "core/launch/Statics.h"
@@ -9,6 +12,8 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
 #include "support/GameTest.h"
+#include "world/cars/WorldCar.h"
+#include "world/daynight/Light.h"
 
 namespace {
 
@@ -107,6 +112,35 @@ TEST_F(CheatPanelTest, BuildingEverythingRestartsThroughTheLogo) {
     ToTown();
     for (const GameBlock* block : GameDatabase::Instance->Blocks())
         EXPECT_EQ(block->HasEntry(), block->StartHave) << block->entryName;
+}
+
+TEST_F(CheatPanelTest, TheCheatsWithoutButtonsTurnTheLightSendACarAndFurnishTheRooms) {
+    Town(true);
+    const bool night = LightManager::Instance->IsOn();
+    TestManager::Instance->ToggleTime();
+    EXPECT_NE(LightManager::Instance->IsOn(), night);
+
+    const auto cars = [] {
+        std::size_t count = 0;
+        for (const Object* root : Stage::Roots()) count += root->GetAllInChildren<WorldCar>().size();
+        return count;
+    };
+    const std::size_t before = cars();
+    TestManager::Instance->AddCarDrop();
+    Play("wait 0.1");
+    EXPECT_EQ(cars(), before + 1);
+
+    TestManager::Instance->AddRoom();
+    for (const GameRoom* room : GameDatabase::Instance->Rooms()) {
+        for (const GameRoom::RoomThemeData& row : room->RoomThemes) {
+            EXPECT_TRUE(row.RoomTheme->HasEntry()) << row.RoomTheme->entryName;
+            for (const GameRoomTheme::RoomDecorationData& decoration : row.RoomTheme->RoomDecorations) {
+                EXPECT_TRUE(decoration.RoomDecoration->HasEntry());
+                EXPECT_TRUE(row.RoomTheme->IsEquippedDecoration(decoration.RoomDecoration->ID))
+                    << "placed in the theme that lists it";
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -116,6 +116,8 @@ def main():
     # Keepers that come by car are dropped at the kerb of their district's lane.
     route("car-drop-green", [(-ROAD_END, NEAR), (0, NEAR), (ROAD_END, NEAR)], check=2)
     route("car-drop-orchard", [(ROAD_END, FAR), (18.6, FAR), (-ROAD_END, FAR)], check=2)
+    # Where the developer's car drop leaves its passengers: from the green's kerb up its middle path.
+    route("car-drop-walk", [(0, KERB), (0, FRONT_LANE), (0, 1.6), (0, 1.95)])
 
     write("Database/Templates/Sounds/car-horn", {"class": "SoundTemplate", "UseRandomPlay": True,
                                                  "AudioClips": ["Audio/Effects/car-horn-1", "Audio/Effects/car-horn-2"]})

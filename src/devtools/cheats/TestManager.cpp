@@ -4,15 +4,24 @@
 
 #include "GameBuilder/blocks/GameBlock.h"
 #include "GameBuilder/database/GameDatabase.h"
+#include "GameBuilder/people/GameCar.h"
+#include "GameBuilder/people/GameNPC.h"
+#include "GameBuilder/rooms/GameRoom.h"
+#include "GameBuilder/rooms/GameRoomDecoration.h"
+#include "GameBuilder/rooms/GameRoomTheme.h"
 #include "GameBuilder/stats/GameStat.h"
+#include "GameBuilder/templates/WaypointTemplate.h"
 #include "GameBuilder/user/UserManager.h"
 #include "devtools/menu/DeveloperProgress.h"
 #include "engine/assets/Schema.h"
+#include "engine/base/Random.h"
 #include "engine/base/Time.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Text.h"
 #include "engine/platform/Application.h"
 #include "ui/popup/PopupManager.h"
+#include "world/cars/WorldCarManager.h"
+#include "world/daynight/Light.h"
 
 namespace {
 
@@ -38,6 +47,8 @@ void TestManager::Describe(Schema<TestManager>& schema) {
     schema.Field("statText", &TestManager::statText);
     schema.Field("ugradeBlockLevel", &TestManager::ugradeBlockLevel);
     schema.Field("ugradeHairLevel", &TestManager::ugradeHairLevel);
+    schema.Field("carDropWaypointTemplate", &TestManager::carDropWaypointTemplate);
+    schema.Field("carDropNPCWaypointTemplate", &TestManager::carDropNPCWaypointTemplate);
 }
 
 void TestManager::OnCreate() {
@@ -151,4 +162,34 @@ void TestManager::UpgradeAllHair() {
     for (const auto& hair : UserManager::Instance->sl.hairs) hair->level = ugradeHairLevel;
     UserManager::Instance->SaveData();
     DeveloperProgress::Restart();
+}
+
+void TestManager::ToggleTime() {
+    if (LightManager::Instance) LightManager::Instance->Toggle();
+}
+
+void TestManager::AddCarDrop() {
+    const GameDatabase& database = *GameDatabase::Instance;
+    GameCar* car = database.Cars().Find(Random::Range(1, 8));
+    if (!car || !carDropWaypointTemplate || !carDropNPCWaypointTemplate || !WorldCarManager::Instance) return;
+    std::vector<GameNPC*> passengers;
+    for (int count = Random::Range(5, 10); count > 0; --count) {
+        if (GameNPC* npc = database.NPCs().Find(Random::Range(1, 35))) passengers.push_back(npc);
+    }
+    WorldCarManager::Instance->Spawn(0, *car, *carDropWaypointTemplate, passengers, *carDropNPCWaypointTemplate);
+}
+
+void TestManager::AddRoom() {
+    for (GameRoom* room : GameDatabase::Instance->Rooms()) {
+        for (const GameRoom::RoomThemeData& themeRow : room->RoomThemes) {
+            GameRoomTheme* theme = themeRow.RoomTheme;
+            if (!theme) continue;
+            UserManager::Instance->TestRoomThemeAdd(theme->ID);
+            for (const GameRoomTheme::RoomDecorationData& decorationRow : theme->RoomDecorations) {
+                if (!decorationRow.RoomDecoration) continue;
+                UserManager::Instance->TestRoomDecorationAdd(decorationRow.RoomDecoration->ID);
+                theme->EquipDecoration(decorationRow.RoomDecoration->ID);
+            }
+        }
+    }
 }

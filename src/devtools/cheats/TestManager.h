@@ -8,6 +8,7 @@
 
 class Button;
 class Text;
+class WaypointTemplate;
 
 // The cheat panel of a game started with --dev: a column of buttons, folded away behind one, that speed up time,
 // show the stats, build or remove content, grant currency and reset the tutorial. Without --dev it removes its
@@ -37,6 +38,12 @@ public:
     void RemoveAllBlock();
     void UpgradeAllBlock();
     void UpgradeAllHair();
+    // The town's light between its day and night look.
+    void ToggleTime();
+    // A random car, 1 to 7, that drops five to nine random townspeople, 1 to 34, repeats allowed.
+    void AddCarDrop();
+    // Every theme and decoration of every room owned, each decoration placed in the theme that lists it.
+    void AddRoom();
 
     // Shows or hides the column of buttons.
     void Fold();
@@ -56,5 +63,7 @@ private:
     Handle<Button> showStatButton;
     int ugradeBlockLevel = 1;
     int ugradeHairLevel = 1;
+    WaypointTemplate* carDropWaypointTemplate = nullptr;
+    WaypointTemplate* carDropNPCWaypointTemplate = nullptr;
     int buttonCount = 0;
 };
