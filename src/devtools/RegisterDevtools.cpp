@@ -6,6 +6,7 @@
 #include "devtools/menu/DeveloperButtons.h"
 #include "devtools/menu/DeveloperDropdowns.h"
 #include "devtools/showcase/UIShowcase.h"
+#include "devtools/tests/TestComponents.h"
 #include "engine/assets/TypeRegistry.h"
 
 void RegisterDevtoolsTypes(TypeRegistry& types) {
@@ -19,4 +20,5 @@ void RegisterDevtoolsTypes(TypeRegistry& types) {
     types.Add<Developer_Dropdown_AddItem, Developer_Dropdown_RemoveBlock, Developer_Dropdown_RemoveOpenArea,
               Developer_Dropdown_RemoveRoomCharacter>();
     types.Add<Developer_InitEssential, Developer_CheckSafeArea, UIDoPath>();
+    types.Add<TestCar, DebugMovement, ItemText, BlockSpawnNPCBehaviour, bigintegertest>();
 }

@@ -11,6 +11,7 @@
 void DummyAdsManager::Describe(Schema<DummyAdsManager>& schema) {
     schema.Required("dummyAdsTemplate", &DummyAdsManager::dummyAdsTemplate);
     schema.Required("tvHouseSettings", &DummyAdsManager::tvHouseSettings);
+    schema.Method("Try", &DummyAdsManager::Try);
 }
 
 void DummyAdsManager::Show(std::function<void()> next) {

@@ -19,6 +19,8 @@ public:
     void Show(std::function<void()> callback);
     // Counts one watched ad, then calls the kept callback, which stays kept.
     void Hide();
+    // From a button of a test scene: an ad with nothing to do after it.
+    void Try() { Show({}); }
 
 private:
     Template* dummyAdsTemplate = nullptr;
