@@ -294,7 +294,7 @@ def main():
                                                               for wig in WIGS[line]],
                                "BaseStat": stat}
                 if line == 0:
-                    production |= {"UseTutorial": True, "TutorialId": 1, "TutorialProductionTime": 3}
+                    production |= {"UseTutorial": True, "TutorialId": 4, "TutorialProductionTime": 3}
             else:
                 production |= {"BaseStat": stat, "Products": [{"Type": "Currency", "Currency": currency}]}
             production_file = {"curl-salon": "salon", "wool-mill": "mill"}.get(slug, slug)
@@ -532,7 +532,9 @@ def cover(name, centre, middle):
     offset = [r2(middle[0] - centre[0]), r2(middle[1] - centre[1])]
     return {"name": name, "UnopenArea": {"hideVisualEffect": {"Template": "Database/Templates/Effects/clouds",
                                                               "Duration": 2.5, "PositionOffset": offset},
-                                         "unopenLockPrefab": "Templates/Town/LockSign",
+                                         # The first district's sign carries the tutorial's pointer.
+                                         "unopenLockPrefab": "Templates/Town/LockSign" +
+                                                             ("-orchard" if name == "orchard" else ""),
                                          "unopenTouchPrefab": "Templates/Town/ClearTap",
                                          "unopenTouchSortingLayer": "Cloud", "unopenTouchSortingOrder": 4},
             "children": clouds}

@@ -6,6 +6,7 @@
 #include "core/launch/GameBuilderEssential.h"
 #include "core/launch/Statics.h"
 #include "engine/text/Localization.h"
+#include "tutorial/core/TutorialController.h"
 #include "ui/alerts/TextAlertEvents.h"
 #include "ui/displays/GameUIManager.h"
 #include "ui/scenenotices/GameSceneNoticeManager.h"
@@ -37,6 +38,7 @@ void MainController::OnEssentialInitalized() {
 
 void MainController::SettingWorld(bool showNotice) {
     if (GameUIManager::Instance) GameUIManager::Instance->SettingWorld();
+    if (GameTutorialManager::Instance) GameTutorialManager::Instance->RefreshTutorial();
     // A save that had to be mended at the launch is told of as the town first shows.
     if (showNotice && UserManager::Instance) {
         const std::string_view notice = UserManager::Instance->LoadNotice();

@@ -4,7 +4,7 @@
 
 // The news that the guide pointers follow.
 struct GuideEvents {
-    // A tab of the product list was chosen.
-    static Event<int> OnHairTabClick;
-    static void HairTabClick(int tabId) { OnHairTabClick.Raise(tabId); }
+    // A tab of the product list was chosen, by its index.
+    static inline Event<int> OnHairTabClicked;
+    static void HairTabClick(int tabId) { OnHairTabClicked.Raise(tabId); }
 };

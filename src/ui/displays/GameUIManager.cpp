@@ -90,13 +90,23 @@ void GameUIManager::HidePopup() {
     SetTutorial(true);
 }
 
+void GameUIManager::ShowTutorial() {
+    tutorialHidesUI = true;
+    ActiveUI(false);
+}
+
+void GameUIManager::HideTutorial() {
+    tutorialHidesUI = false;
+    ActiveUI(true);
+}
+
 void GameUIManager::AllHide() {
     ActiveUI(false);
     SetTutorial(false);
 }
 
 void GameUIManager::AllShow() {
-    ActiveUI(true);
+    if (!tutorialHidesUI) ActiveUI(true);
     SetTutorial(true);
 }
 

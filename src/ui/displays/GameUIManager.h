@@ -27,9 +27,11 @@ public:
     void ShowPopup(bool useNavigation);
     void HidePopup();
 
-    // The main interface goes and comes back, for a tutorial step and for cinematics.
-    void ShowTutorial() { ActiveUI(false); }
-    void HideTutorial() { ActiveUI(true); }
+    // The main interface steps aside for a tutorial step, and stays aside until that step gives it back, even if a
+    // cinematic ends meanwhile.
+    void ShowTutorial();
+    void HideTutorial();
+    // Around a cinematic: the main interface and the tutorial's layer.
     void AllHide();
     void AllShow();
 
@@ -47,5 +49,6 @@ private:
     Handle<HUDRoom> hudRoom;
     Handle<Object> tutorial;
     bool cameraWorldActive = false;
+    bool tutorialHidesUI = false;
     GameBuilderUISettings* uiSettings = nullptr;
 };

@@ -163,6 +163,7 @@ void UnopenLock::Describe(Schema<UnopenLock>& schema) {
     schema.Field("cameraSettings", &UnopenLock::cameraSettings);
     schema.Field("OnLock", &UnopenLock::OnLock);
     schema.Field("OnUnlock", &UnopenLock::OnUnlock);
+    schema.Field("onOpen", &UnopenLock::onOpen);
 }
 
 void UnopenLock::Init(GameOpenArea& newOpenArea) {
@@ -243,6 +244,7 @@ Routine UnopenLock::IUnlock() {
 
 void UnopenLock::Click() {
     if (!isReady || !openArea->RequirementBlock->HasEntry()) return;
+    onOpen.Raise();
     openArea->Unlock();
     Owner().Destroy();
 }

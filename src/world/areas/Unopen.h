@@ -74,6 +74,7 @@ public:
     GameBuilderCameraSettings* cameraSettings = nullptr;
     Event<int> OnLock;  // With the district's ID.
     Event<int> OnUnlock;
+    Event<> onOpen;  // A tap on the sign that opens the district.
 
 private:
     void OnEnable() override;

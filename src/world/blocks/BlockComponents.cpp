@@ -11,6 +11,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Template.h"
 #include "engine/text/Localization.h"
+#include "tutorial/triggers/TutorialMultipleTrigger.h"
 #include "ui/alerts/UnlockAlertEvents.h"
 #include "ui/music/GameBuilderMusicSettings.h"
 #include "world/areas/DecorationRoot.h"
@@ -136,6 +137,8 @@ void BlockTutorialBehaviour::Init(GameBlock& newBlock) {
     Object& pointer = block->TutorialPrefab->Instantiate(&Owner());
     pointer.SetLocalPosition(block->TutorialPosition);
     pointer.SetLocalScale(block->TutorialScale);
+    // The block's built news, which follows at once, has the pointer look at its steps.
+    if (auto* trigger = pointer.Get<TutorialBlockTrigger>()) trigger->Block(block);
 }
 
 void Developer_BecameInvisible::Describe(Schema<Developer_BecameInvisible>& schema) {

@@ -110,7 +110,7 @@ TEST_F(ShelfAndQuickTest, TheSpeedUpIsLockedThenFreeOnceAndShowsItsTimeWhileItRu
     Open();
     Play("expect SpeedUpButton/Lock\nexpect-no SpeedUpButton/Labels/Free");
     users->TestBlockBuild(2);
-    users->CompleteTutorial(2);
+    users->CompleteTutorial(GameDatabase::Instance->HairSettings().RequirementTutorialId);
     Object& display = *Stage::FindAll("HUDWorld")[0];
     display.SetActive(false);
     display.SetActive(true);

@@ -1,3 +1,0 @@
-#include "tutorial/guides/GuideEvents.h"
-
-Event<int> GuideEvents::OnHairTabClick;

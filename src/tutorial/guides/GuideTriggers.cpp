@@ -1,0 +1,238 @@
+#include "tutorial/guides/GuideTriggers.h"
+
+#include <algorithm>
+
+#include "GameBuilder/areas/GameOpenArea.h"
+#include "GameBuilder/blocks/GameBlock.h"
+#include "GameBuilder/blocks/GameBlockTable.h"
+#include "GameBuilder/items/GameCurrency.h"
+#include "GameBuilder/products/GameHair.h"
+#include "GameBuilder/products/GameHairType.h"
+#include "GameBuilder/user/ListRecords.h"
+#include "engine/assets/Schema.h"
+#include "tutorial/guides/GuideEvents.h"
+#include "ui/blocks/NewUIPopupBlockList.h"
+#include "ui/hair/UIPopupHairList.h"
+#include "ui/tabs/UITabController.h"
+#include "world/areas/Unopen.h"
+
+namespace {
+
+void Show(const Handle<Object>& root, bool on) {
+    if (root) root->SetActive(on);
+}
+
+Object* TabObject(const Handle<UITabController>& tabs, int tabId) {
+    UIVerticalTab* tab = tabs ? tabs->GetTab(tabId) : nullptr;
+    return tab ? &tab->Owner() : nullptr;
+}
+
+}  // namespace
+
+GameBlock* NextBlock(const std::vector<GameBlock*>& blocks) {
+    const auto next = std::ranges::find_if(blocks, [](const GameBlock* block) { return block && !block->HasEntry(); });
+    return next != blocks.end() ? *next : nullptr;
+}
+
+void GameGuideManager::Describe(Schema<GameGuideManager>& schema) {
+    schema.Required("root", &GameGuideManager::root);
+    schema.Method("ActiveGuide", &GameGuideManager::ActiveGuide);
+}
+
+void GameGuideManager::ActiveGuide(bool enable) {
+    Show(root, enable);
+}
+
+// ---- GuideBlockTrigger
+
+void GuideBlockTrigger::Describe(Schema<GuideBlockTrigger>& schema) {
+    schema.Required("root", &GuideBlockTrigger::root);
+    schema.Required("blocks", &GuideBlockTrigger::blocks);
+}
+
+void GuideBlockTrigger::OnEnable() {
+    Subscribe(true);
+    Evaluate();
+}
+
+void GuideBlockTrigger::OnDisable() {
+    Subscribe(false);
+}
+
+void GuideBlockTrigger::Subscribe(bool on) {
+    // Each currency once, however many blocks of the list cost it.
+    for (GameCurrency* currency : checkCurrency) {
+        currency->OnCurrencyChanged.Unsubscribe(this, &GuideBlockTrigger::CurrencyChanged);
+    }
+    checkCurrency.clear();
+    for (GameBlock* block : blocks) {
+        if (!block) continue;
+        block->OnBlockAdded.Unsubscribe(this, &GuideBlockTrigger::BlockAdded);
+        if (!on) continue;
+        block->OnBlockAdded.Subscribe(this, &GuideBlockTrigger::BlockAdded);
+        if (block->BlockCost.Currency) checkCurrency.insert(block->BlockCost.Currency);
+    }
+    for (GameCurrency* currency : checkCurrency) {
+        currency->OnCurrencyChanged.Subscribe(this, &GuideBlockTrigger::CurrencyChanged);
+    }
+}
+
+void GuideBlockTrigger::Evaluate() {
+    const GameBlock* next = NextBlock(blocks);
+    Show(root, next && next->Buyable());
+}
+
+// ---- GuideBuildBlockTabTrigger
+
+void GuideBuildBlockTabTrigger::Describe(Schema<GuideBuildBlockTabTrigger>& schema) {
+    schema.Required("root", &GuideBuildBlockTabTrigger::root);
+    schema.Required("blocks", &GuideBuildBlockTabTrigger::blocks);
+    schema.Required("tabController", &GuideBuildBlockTabTrigger::tabController);
+}
+
+void GuideBuildBlockTabTrigger::OnEnable() {
+    if (tabController) tabController->OnTabSelected().Subscribe(this, &GuideBuildBlockTabTrigger::TabSelected);
+}
+
+void GuideBuildBlockTabTrigger::OnDisable() {
+    if (tabController) tabController->OnTabSelected().Unsubscribe(this, &GuideBuildBlockTabTrigger::TabSelected);
+}
+
+void GuideBuildBlockTabTrigger::TabSelected(int tabId) {
+    Show(root, false);
+    target = nullptr;
+    const GameBlock* next = NextBlock(blocks);
+    if (!next || !next->Buyable()) return;
+    const int tabOfBlock = static_cast<int>(next->Type) - 1;
+    if (tabOfBlock == tabId) return;
+    // A tab that is not there leaves the pointer hidden.
+    target = TabObject(tabController, tabOfBlock);
+    if (!target) return;
+    Owner().SetPosition(target->Position());
+    Show(root, true);
+}
+
+void GuideBuildBlockTabTrigger::LateUpdate() {
+    if (target) Owner().SetPosition(target->Position());
+}
+
+// ---- GuideBuildBlockTrigger
+
+void GuideBuildBlockTrigger::Describe(Schema<GuideBuildBlockTrigger>& schema) {
+    schema.Required("root", &GuideBuildBlockTrigger::root);
+    schema.Required("uiItemBlockList", &GuideBuildBlockTrigger::uiItemBlockList);
+    schema.Required("blocks", &GuideBuildBlockTrigger::blocks);
+}
+
+void GuideBuildBlockTrigger::Evaluate() {
+    Show(root, false);
+    const GameBlock* next = NextBlock(blocks);
+    const GameBlockTable::BlockTableGroupData* group = uiItemBlockList ? uiItemBlockList->Data() : nullptr;
+    if (!next || !next->Buyable() || !group) return;
+    const bool inGroup = std::ranges::any_of(group->BlockTables, [next](const GameBlockTable::BlockTableData& row) {
+        return row.Block && row.Block->ID == next->ID;
+    });
+    Show(root, inGroup);
+}
+
+// ---- GuideUpgradeHairTrigger
+
+void GuideUpgradeHairTrigger::Describe(Schema<GuideUpgradeHairTrigger>& schema) {
+    schema.Required("root", &GuideUpgradeHairTrigger::root);
+    schema.Required("uiItemHairList", &GuideUpgradeHairTrigger::uiItemHairList);
+    schema.Required("hairs", &GuideUpgradeHairTrigger::hairs);
+    schema.Field("maxLevel", &GuideUpgradeHairTrigger::maxLevel);
+}
+
+void GuideUpgradeHairTrigger::OnEnable() {
+    for (GameHair* hair : hairs) {
+        if (hair) hair->OnHairUpgraded.Subscribe(this, &GuideUpgradeHairTrigger::HairUpgraded);
+    }
+    Evaluate();
+}
+
+void GuideUpgradeHairTrigger::OnDisable() {
+    for (GameHair* hair : hairs) {
+        if (hair) hair->OnHairUpgraded.Unsubscribe(this, &GuideUpgradeHairTrigger::HairUpgraded);
+    }
+}
+
+void GuideUpgradeHairTrigger::Evaluate() {
+    Show(root, false);
+    const auto candidate =
+        std::ranges::find_if(hairs, [this](const GameHair* hair) { return hair && hair->Entry().level <= maxLevel; });
+    if (candidate == hairs.end()) return;
+    const GameHair* shown = uiItemHairList ? uiItemHairList->Data() : nullptr;
+    Show(root, (*candidate)->Upgradable() && shown && shown->ID == (*candidate)->ID);
+}
+
+// ---- GuideUpgradeHairTabTrigger
+
+void GuideUpgradeHairTabTrigger::Describe(Schema<GuideUpgradeHairTabTrigger>& schema) {
+    schema.Required("root", &GuideUpgradeHairTabTrigger::root);
+    schema.Required("hairs", &GuideUpgradeHairTabTrigger::hairs);
+    schema.Required("hairTypes", &GuideUpgradeHairTabTrigger::hairTypes);
+    schema.Required("tabController", &GuideUpgradeHairTabTrigger::tabController);
+}
+
+void GuideUpgradeHairTabTrigger::OnEnable() {
+    GuideEvents::OnHairTabClicked.Subscribe(this, &GuideUpgradeHairTabTrigger::HairTabClicked);
+}
+
+void GuideUpgradeHairTabTrigger::OnDisable() {
+    GuideEvents::OnHairTabClicked.Unsubscribe(this, &GuideUpgradeHairTabTrigger::HairTabClicked);
+}
+
+void GuideUpgradeHairTabTrigger::HairTabClicked(int tabId) {
+    Show(root, false);
+    // The first product of the list that is still new and can be upgraded now.
+    const auto candidate = std::ranges::find_if(
+        hairs, [](const GameHair* hair) { return hair && hair->Entry().level == 1 && hair->Upgradable(); });
+    if (candidate == hairs.end()) return;
+    const auto type = std::ranges::find(hairTypes, (*candidate)->GameHairType);
+    if (type == hairTypes.end()) return;
+    const int tabOfHair = static_cast<int>(type - hairTypes.begin());
+    if (tabOfHair == tabId) return;
+    Object* tab = TabObject(tabController, tabOfHair);
+    if (!tab) return;
+    Owner().SetPosition(tab->Position());
+    Show(root, true);
+}
+
+// ---- GuideUnopenLockTrigger
+
+void GuideUnopenLockTrigger::Describe(Schema<GuideUnopenLockTrigger>& schema) {
+    schema.Required("root", &GuideUnopenLockTrigger::root);
+    schema.Required("openArea", &GuideUnopenLockTrigger::openArea);
+    schema.Required("unopenLock", &GuideUnopenLockTrigger::unopenLock);
+}
+
+void GuideUnopenLockTrigger::OnCreate() {
+    if (!unopenLock) return;
+    unopenLock->OnUnlock.Subscribe(this, &GuideUnopenLockTrigger::Unlocked);
+    unopenLock->OnLock.Subscribe(this, &GuideUnopenLockTrigger::Locked);
+}
+
+void GuideUnopenLockTrigger::OnDestroy() {
+    if (!unopenLock) return;
+    unopenLock->OnUnlock.Unsubscribe(this, &GuideUnopenLockTrigger::Unlocked);
+    unopenLock->OnLock.Unsubscribe(this, &GuideUnopenLockTrigger::Locked);
+}
+
+void GuideUnopenLockTrigger::Unlocked(int openAreaId) {
+    Show(root, openArea && openAreaId == openArea->ID);
+}
+
+void GuideUnopenLockTrigger::Locked() {
+    Show(root, false);
+}
+
+// ---- Markers
+
+void Guide::Describe(Schema<Guide>& schema) {
+    schema.Field("type", &Guide::type);
+}
+
+void GuideTrigger::Describe(Schema<GuideTrigger>& schema) {
+    schema.Field("type", &GuideTrigger::type);
+}
