@@ -45,6 +45,8 @@ public:
     void ResetDaily();
     const std::string& AccessDate() const { return s.accessDate; }
     bool IsAppFirstStart() const { return s.appFirstStart == 0; }
+    // The saved progress has been loaded.
+    bool IsInitialized() const { return initialized; }
     void SaveAppFirstStart();
     void SetLanguage(const std::string& language);
 

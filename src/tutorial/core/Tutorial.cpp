@@ -1,11 +1,10 @@
 #include "tutorial/core/Tutorial.h"
 
+#include "GameBuilder/user/UserManager.h"
 #include "engine/assets/ContentCheck.h"
 #include "engine/assets/Schema.h"
 #include "tutorial/core/TutorialController.h"
 #include "tutorial/core/TutorialEvents.h"
-
-#include "GameBuilder/user/UserManager.h"
 
 void Tutorial::Describe(Schema<Tutorial>& schema) {
     schema.Required("id", &Tutorial::id);
@@ -23,6 +22,8 @@ bool Tutorial::IsCleared() const {
 }
 
 bool Tutorial::Ready() const {
+    // Nothing is due before the saved progress is there, as where a scene is started before the boot.
+    if (!UserManager::Instance || !UserManager::Instance->IsInitialized()) return false;
     if (usePrev && !GameTutorialManager::IsClear(prevId)) return false;
     return IsReady();
 }

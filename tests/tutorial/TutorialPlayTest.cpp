@@ -1,0 +1,142 @@
+#include <algorithm>
+
+#include <fmt/ranges.h>
+
+#include "GameBuilder/database/GameDatabase.h"
+#include "GameBuilder/user/UserManager.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Stage.h"
+#include "playtest/Sight.h"
+#include "support/GameTest.h"
+#include "world/daynight/GameBuilderTimeSettings.h"
+#include "world/hair/GameBuilderHairSettings.h"
+
+namespace {
+
+// A new player who taps only where a pointer of the tutorial points, and otherwise waits, closing a list that shows
+// none. With `guides`, the guide's arrows count as pointers too.
+class TutorialPlayTest : public GameTest {
+protected:
+    static constexpr int lastOpeningStep = 9;
+
+    static bool Cleared(int id) { return UserManager::Instance->IsTutorialCleared(id); }
+    static int ClearedCount() { return static_cast<int>(UserManager::Instance->GetTutorial().clearIds.size()); }
+
+    static std::string TapAt(const Object& target) {
+        const Vec2 at = Sight::Flip(target.WorldRect().Centre());
+        return fmt::format("tap {} {}", at.x, at.y);
+    }
+
+    // The script of the next tap: the pointer's target, or the closing of a list, or a wait.
+    static std::string NextMove(bool guides) {
+        struct Pointer {
+            const char* name;
+            int up;  // How far above the pointer lies what it points at; -1 taps the pointer's own place.
+        };
+        static const Pointer pointers[] = {
+            {"SalonHand", 1},
+            {"TeaGardenHand", 1},
+            {"HairRow/Unlocked/BuyButton/Hand", 1},
+            {"TeaGardenTabPointer/Arrow", -1},
+            {"Crate-production/TutorialHand", 1},
+            {"Crate-leisure/TutorialHand", 1},
+            {"LockSign-orchard/TutorialHand", 1},
+            {"Stand/TutorialPointer/Hand", 0},
+            {"QuickLevelUp/Button/TutorialPointer/Hand", 2},
+            {"WigsButton/TutorialPointer/Hand", 2},
+            {"SpeedUpButton/TutorialPointer/Hand", 2},
+            {"BuildButton/TutorialPointer/Hand", 2},
+            // Shown only where the salon stands without its crate, as after a quit.
+            {"OpenCrate/GuideOk/Bubble/Ok", 0},
+        };
+        for (const Pointer& pointer : pointers) {
+            Object* seen = Sight::Visible(pointer.name);
+            if (!seen) continue;
+            if (pointer.up < 0) {
+                const Vec2 at = Sight::Flip(Vec2(seen->Parent()->Position()));
+                return fmt::format("tap {} {}", at.x, at.y);
+            }
+            if (std::string_view(pointer.name).starts_with("Stand")) return "tap ShelfItem";
+            Object* target = seen;
+            for (int step = 0; step < pointer.up; ++step) target = target->Parent();
+            // The rows of a list share their names, so a row is tapped where it is.
+            if (std::string_view(pointer.name).ends_with("Hand") && target->Name() == "BuyButton")
+                return TapAt(*target);
+            // The crate only takes a tap once it has landed.
+            return fmt::format("wait 1\ntap {}", target->Path());
+        }
+        // A pointer beyond the edge of the view, as the district's sign after a quit: the view is dragged towards it.
+        for (Object* hand : Stage::FindAll("LockSign-orchard/TutorialHand")) {
+            if (!hand->IsActive() || Sight::Visible(hand->Path()) || Sight::Visible("CloseButton")) continue;
+            const Vec2 at = Sight::Flip(Vec2(Camera::Main()->WorldToScreen(Vec2(hand->Position()))));
+            const Vec2 centre(Screen::Width() / 2.0f, Screen::Height() / 2.0f);
+            const Vec2 to = centre - glm::clamp(at - centre, Vec2(-300), Vec2(300));
+            return fmt::format("drag {} {} {} {} 1", centre.x, centre.y, to.x, to.y);
+        }
+        if (guides) {
+            // A crate of the player's own choice waits for its tap.
+            for (const char* crate : {"Crate-production", "Crate-leisure", "Crate-feature"}) {
+                if (Sight::Visible(crate)) return fmt::format("tap {}", crate);
+            }
+            if (Object* arrow = Sight::Visible("BlockRow/GuidePointer/Arrow")) {
+                return TapAt(*arrow->Parent()->Parent()->Find("BuyButton"));
+            }
+        }
+        if (Sight::Visible("CloseButton")) return "tap CloseButton";
+        // A player on their own looks into the list of buildings now and then.
+        return guides && Sight::Visible("HUDWorld/BuildButton") ? "wait 5\ntap BuildButton" : "wait 5";
+    }
+
+    // Follows the pointers until the opening is done; `quit` is asked after each move whether to quit and come back.
+    void Follow(bool guides, const std::function<bool(const std::string& move)>& quit) {
+        std::vector<std::string> moves;
+        for (int move = 0; move < 400 && !Cleared(lastOpeningStep); ++move) {
+            const std::string next = NextMove(guides);
+            moves.push_back(
+                fmt::format("{} after {}", next, fmt::join(UserManager::Instance->GetTutorial().clearIds, ",")));
+            Play(next + "\nwait 1");
+            if (quit(next)) {
+                Restart(2);
+                Play("town\nwait 1");
+            }
+        }
+        const auto last = moves.size() > 12 ? moves.end() - 12 : moves.begin();
+        ASSERT_TRUE(Cleared(lastOpeningStep)) << "the opening did not finish; the last moves:\n"
+                                              << fmt::format("{}", fmt::join(last, moves.end(), "\n"));
+        for (int id = 1; id <= lastOpeningStep; ++id) EXPECT_TRUE(Cleared(id)) << id;
+    }
+};
+
+TEST_F(TutorialPlayTest, QuittingAfterAnyStepOrBeforeTheCrateLeavesAnOpeningThatFinishesAndOpensTheSpeedUp) {
+    Launch();
+    Play("town");
+    int cleared = 0;
+    bool quitAtTheCrate = false;
+    Follow(false, [&](const std::string& move) {
+        // Between the salon's purchase and its crate, and after every step.
+        const bool boughtTheSalon = !quitAtTheCrate && Sight::Visible("Crate-production") != nullptr;
+        quitAtTheCrate = quitAtTheCrate || boughtTheSalon;
+        const bool stepDone = ClearedCount() > cleared;
+        cleared = ClearedCount();
+        return boughtTheSalon || (stepDone && !move.empty());
+    });
+    EXPECT_TRUE(quitAtTheCrate);
+    EXPECT_TRUE(GameDatabase::Instance->HairSettings().Unlocked());
+    Restart(60);
+    Play("town");
+    EXPECT_GT(GameDatabase::Instance->TimeSettings().CurrentTime, 0) << "a later launch starts at any time of day";
+}
+
+TEST_F(TutorialPlayTest, APlayerWhoBuysAnotherBlockFirstCanStillFinish) {
+    Launch();
+    // The yarn house is on sale from the start; its purchase clears the step that asks for the salon.
+    Play(
+        "town\ntap BuildButton\nwait 1\ntap 527 537\nwait 3\nuntil Crate-production 5\nwait 1\ntap "
+        "Crate-production\nwait 8");
+    ASSERT_TRUE(UserManager::Instance->GetBlock(5).amount > 0) << "bought the yarn house";
+    Follow(true, [](const std::string&) { return false; });
+}
+
+}  // namespace
