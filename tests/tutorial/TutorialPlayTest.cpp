@@ -42,7 +42,7 @@ protected:
             {"TeaGardenTabPointer/Arrow", -1},
             {"Crate-production/TutorialHand", 1},
             {"Crate-leisure/TutorialHand", 1},
-            {"LockSign-orchard/TutorialHand", 1},
+            {"orchard/LockSign/TutorialHand", 1},
             {"Stand/TutorialPointer/Hand", 0},
             {"QuickLevelUp/Button/TutorialPointer/Hand", 2},
             {"WigsButton/TutorialPointer/Hand", 2},
@@ -68,7 +68,7 @@ protected:
             return fmt::format("wait 1\ntap {}", target->Path());
         }
         // A pointer beyond the edge of the view, as the district's sign after a quit: the view is dragged towards it.
-        for (Object* hand : Stage::FindAll("LockSign-orchard/TutorialHand")) {
+        for (Object* hand : Stage::FindAll("orchard/LockSign/TutorialHand")) {
             if (!hand->IsActive() || Sight::Visible(hand->Path()) || Sight::Visible("CloseButton")) continue;
             const Vec2 at = Sight::Flip(Vec2(Camera::Main()->WorldToScreen(Vec2(hand->Position()))));
             const Vec2 centre(Screen::Width() / 2.0f, Screen::Height() / 2.0f);
