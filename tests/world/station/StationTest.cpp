@@ -132,6 +132,12 @@ TEST_F(StationTest, ARunFillsItsBarAndCompletesAlsoWhileTheGameIsClosed) {
     Play("town");
     EXPECT_EQ(UserManager::Instance->GetStation().state, StationEntry::completed);
 
+    // An end that cannot be read counts as passed.
+    UserManager::Instance->StartStation(1, "soon");
+    Restart(0);
+    Play("town");
+    EXPECT_EQ(UserManager::Instance->GetStation().state, StationEntry::completed);
+
     // A saved run of a station the content no longer has goes back to idle, paying nothing.
     UserManager::Instance->StartStation(77, TimeManager::Now().AddSeconds(60).ToStamp());
     Restart(0);
