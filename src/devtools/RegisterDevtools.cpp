@@ -2,6 +2,7 @@
 
 #include "devtools/ads/DummyAds.h"
 #include "devtools/cheats/DeveloperBuildKey.h"
+#include "devtools/cheats/DeveloperZandlerClick.h"
 #include "devtools/cheats/TestManager.h"
 #include "devtools/menu/DeveloperButtons.h"
 #include "devtools/menu/DeveloperDropdowns.h"
@@ -11,7 +12,7 @@
 
 void RegisterDevtoolsTypes(TypeRegistry& types) {
     types.Add<UIShowcase, UIShowcaseButtons, UIShowcaseRow>();
-    types.Add<DeveloperBuildKey, TestManager>();
+    types.Add<DeveloperBuildKey, TestManager, Developer_Zandler_Click>();
     types.Add<DummyAdsManager, DummyAds>();
     types.Add<Developer_Button_AllBuild, Developer_Button_Build, Developer_Button_Capture,
               Developer_Button_DirectCapture, Developer_Button_DoPath, Developer_Button_HideUI,
