@@ -45,13 +45,16 @@ TEST_F(SideMenuTest, CloudAndMailAreOpenFromTheStartAndEachUnlockedButtonOpensIt
                              "MonopolyButton", "CloudButton", "MailButton"}) {
         Play(std::string("expect ") + name + "/Unlocked");
     }
+    // Both games have lives left.
+    Play("expect ZandlerButton/RedDot\nexpect MonopolyButton/RedDot");
     Play("key Escape\nwait 0.5");
     struct Opens {
         const char* button;
         const char* popup;
     };
     for (const Opens& opens : {Opens{"VIPButton", "TVHousePopup"}, Opens{"BankButton", "TreasureBoxPopup"},
-                               Opens{"StationButton", "StationPopup"}, Opens{"RecipeButton", "RecipePopup"}}) {
+                               Opens{"StationButton", "StationPopup"}, Opens{"RecipeButton", "RecipePopup"},
+                               Opens{"ZandlerButton", "ZandlerPopup"}, Opens{"MonopolyButton", "MonopolyPopup"}}) {
         Play(fmt::format("tap MenuButton\nuntil MenuPopup/Panel/Body/Buttons\nwait 0.5\ntap {}\nwait 0.5",
                          opens.button));
         Play(fmt::format("expect-no MenuPopup\nexpect {}\nkey Escape\nwait 0.5", opens.popup));
