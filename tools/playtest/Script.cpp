@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "engine/platform/Prefs.h"
+#include "playtest/Bot.h"
 #include "playtest/Driver.h"
 #include "playtest/Measure.h"
 #include "playtest/Monkey.h"
@@ -122,6 +123,8 @@ constexpr Command commands[] = {
     {"pref", "KEY...", [](const Call& c) { c.Print(PrefAsLine(c.words.From(1))); }},
     {"shot", "FILE...", [](const Call& c) { c.driver.Shot(c.words.From(1)); }},
     {"monkey", "S", [](const Call& c) { PlayLikeAMonkey(c.driver, c.words.Seconds(1)); }},
+    {"bot", "S", [](const Call& c) { PlayLikeABot(c.driver, c.words.Number(1, 0, longestPlay), c.output); }},
+    {"save", "FILE...", [](const Call& c) { WriteSavedGame(c.words.From(1)); }},
     {"measure", "S", [](const Call& c) { c.Print(Measure(c.driver, c.words.Seconds(1))); }},
 };
 

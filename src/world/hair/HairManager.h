@@ -51,6 +51,8 @@ public:
     void AutoSale();
 
     std::size_t Registered() const { return produces.size(); }
+    // The shelf's rows, oldest first.
+    const std::vector<INewProduce*>& Produces() const { return produces; }
 
     Handle<Palvex::Util::UIPoolItem> standPool;
     GameBuilderHairSettings* hairSettings = nullptr;
