@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -27,7 +28,9 @@ constexpr float glance = 1.0f;
 constexpr int savingShare = 10;
 
 std::string NameOf(const GameBuilderDatabaseEntry& entry) {
-    return entry.entryName.empty() ? fmt::format("#{}", entry.ID) : entry.entryName;
+    if (!entry.entryName.empty()) return entry.entryName;
+    const std::string& path = entry.Path();
+    return path.substr(path.rfind('/') + 1);
 }
 
 class Bot {
@@ -49,6 +52,7 @@ public:
         SellTheStand();
         OpenCrates();
         OpenDistricts();
+        NoteIdleness();
         while (BuyABlock()) {
         }
         while (Upgrade()) {
@@ -64,6 +68,30 @@ private:
         const int seconds = static_cast<int>(Seconds());
         output << fmt::format("{:>3}:{:02}:{:02}  {}", seconds / 3600, seconds / 60 % 60, seconds % 60, what)
                << std::endl;
+    }
+
+    // The longest time in the first hour with nothing to buy, told when the hour is over.
+    void NoteIdleness() {
+        constexpr double hour = 3600;
+        if (idleReported) return;
+        if (Seconds() >= hour) {
+            idleReported = true;
+            Milestone(fmt::format("the first hour had at most {:.0f} s with nothing to buy", longestIdle));
+            return;
+        }
+        if (SomethingToBuy()) {
+            idleSince = Seconds();
+        } else {
+            longestIdle = std::max(longestIdle, Seconds() - idleSince);
+        }
+    }
+
+    static bool SomethingToBuy() {
+        for (const GameBlock* block : GameDatabase::Instance->Blocks()) {
+            if (block->Buyable() || block->Upgradable()) return true;
+        }
+        return std::ranges::any_of(GameDatabase::Instance->Hairs(),
+                                   [](const GameHair* hair) { return hair->Upgradable(); });
     }
 
     void SellTheStand() {
@@ -163,6 +191,8 @@ private:
     std::ostream& output;
     std::set<int> owned, opened;
     bool soldAWig = false;
+    bool idleReported = false;
+    double idleSince = Seconds(), longestIdle = 0;
 };
 
 }  // namespace

@@ -139,11 +139,23 @@ def r2(value):
     return round(value + 0, 3)
 
 
-def price(order):
-    """The cost of the n-th building to buy, from the salon's 50 coins on: the town grows by about 1.9 a step."""
-    value = 50 * 1.9 ** order
+def price_value(order):
+    """The cost of the n-th building to buy, from the salon's 50 coins on: each step is 1.7 times the last at first,
+    and 0.12 more with every step, so that the last ones cost more than 2^64."""
+    value = 50.0
+    for step in range(order):
+        value *= 1.7 + 0.12 * step
+    return value
+
+
+def rounded(value):
+    """A whole number as text, to its two leading digits."""
     digits = max(0, int(math.log10(value)) - 1)
-    return str(int(round(value / 10 ** digits) * 10 ** digits))
+    return str(int(round(value / 10 ** digits)) * 10 ** digits)
+
+
+def price(order):
+    return rounded(price_value(order))
 
 
 def motion(part):
@@ -464,11 +476,12 @@ def area_file(slug):
 
 
 def yield_of(kind, rank):
-    """First yield of a coin or heart maker: a round pays about an eighth of its price, and more later on."""
+    """First yield of a coin or heart maker: a round of an early one pays about an eighth of its price, of a late one
+    less, so that the later steps take longer."""
     if rank is None:
         return "5"
-    value = 50 * 1.9 ** rank / (8 if kind == "coins" else 60)
-    return str(max(3 if kind == "coins" else 1, int(value)))
+    value = price_value(rank) / ((8 if kind == "coins" else 60) * (1 + rank / 5))
+    return rounded(max(3 if kind == "coins" else 1, value))
 
 
 def wig_price(line, index):
@@ -483,8 +496,8 @@ def cost_curve(slug, first):
 
 
 def yield_curve(slug, base):
-    return {"class": "GameLevel", "MaxLevel": 100, "BaseValue": base, "StartCoefficient": 1, "UseAddition": True,
-            "AdditionValue": max(1, int(base) // 4),
+    return {"class": "GameLevel", "MaxLevel": 100, "BaseValue": base, "StartCoefficient": 1, "UsePower": True,
+            "PowerValue": 1.08,
             "LevelBonuses": [{"Level": 25, "Multiple": 2}, {"Level": 50, "Multiple": 2}, {"Level": 75, "Multiple": 2}]}
 
 
