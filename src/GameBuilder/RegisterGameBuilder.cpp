@@ -38,6 +38,7 @@
 #include "GameBuilder/rooms/GameRoomDecoration.h"
 #include "GameBuilder/rooms/GameRoomTheme.h"
 #include "GameBuilder/shop/GameShopItem.h"
+#include "GameBuilder/shop/GameItemTest.h"
 #include "GameBuilder/shop/GameShopTable.h"
 #include "GameBuilder/shop/GameShopType.h"
 #include "GameBuilder/station/GameStation.h"
@@ -59,7 +60,7 @@
 void RegisterGameBuilderTypes(TypeRegistry& types) {
     types.Add<GameBuilderEditorData, GameDatabase, GameTaskManager, UserManager>();
     types.Add<GameItem, GameRewardTable, GameBoxTable, GameRecipe, GameCurrency, GameShopItem, GameShopTable,
-              GameShopType, GameBGM, GameNotice, GameEventNotice, GameMail>();
+              GameShopType, GameItemTest, GameBGM, GameNotice, GameEventNotice, GameMail>();
     types.Add<GameBlock, GameBlockTable, GameBlockType, GameLevel, GameStat, GameStatManager, GameHair, GameHairType,
               GameProduction>();
     types.Add<GameCustomer, GameQuest, GameQuestType, GameTask, GameCollection, GameCollectionTable, GameCollectionType,

@@ -47,6 +47,7 @@
 #include "ui/scenenotices/GameSceneNoticeManager.h"
 #include "ui/selectamount/UIPopupSelectAmount.h"
 #include "ui/settings/UIPopupSetting.h"
+#include "ui/shop/UIItemShopList_Old.h"
 #include "ui/shop/UIPopupShopList.h"
 #include "ui/station/UIPopupStation.h"
 #include "ui/tabs/UITabController.h"
@@ -94,7 +95,7 @@ void RegisterUITypes(TypeRegistry& types) {
     types.Add<UIPopupStation, UIItemStation, UIItem, UIPopupRecipe, UIPopupSpecialMission, UISpecialMission>();
     types.Add<UIBaseItemIcon, UIBaseItem, UIPopupBlockDetail, UIButtonBlockDetail, UIItemBoxDetail, UIPopupBoxDetail>();
     types.Add<UIButtonBoxDetail, UIPopupSimpleDetail, UIButtonSimpleDetail>();
-    types.Add<UIPopupShopList, UIItemShopList, UIPopupSelectAmount>();
+    types.Add<UIPopupShopList, UIItemShopList, UIItemShopList_Old, UIPopupSelectAmount>();
     types.Add<TreasureBox, UIPoolValueItem, UITreasureBoxItem, UIPopupTreasureBox>();
     types.Add<UIPopupTreasureBoxDetail, UIItemTreasureBoxDetail>();
 }

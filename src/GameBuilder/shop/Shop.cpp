@@ -6,7 +6,9 @@
 
 #include "GameBuilder/blocks/GameBlock.h"
 #include "GameBuilder/database/ContentRules.h"
+#include "GameBuilder/items/GameCurrency.h"
 #include "GameBuilder/items/GameItemManager.h"
+#include "GameBuilder/shop/GameItemTest.h"
 #include "GameBuilder/shop/GameShopItem.h"
 #include "GameBuilder/shop/GameShopTable.h"
 #include "GameBuilder/templates/AdUnitTemplate.h"
@@ -134,4 +136,55 @@ void GameShopTable::Describe(Schema<GameShopTable>& schema) {
 void GameShopTable::Check(ContentCheck& check) const {
     GameBuilderDatabaseEntry::Check(check);
     ContentRules::NoNulls(check, "Items", Items);
+}
+
+void GameItemTest::Describe(Schema<GameItemTest>& schema) {
+    schema.Extends<GameBuilderDatabaseEntry>();
+    schema.Required("Item", &GameItemTest::Item);
+    schema.Required("Amount", &GameItemTest::Amount);
+    schema.Field("UseBonus", &GameItemTest::UseBonus);
+    schema.Field("BonusAmount", &GameItemTest::BonusAmount);
+    schema.Field("IsProduction", &GameItemTest::IsProduction);
+    schema.Field("ProductionTime", &GameItemTest::ProductionTime);
+    schema.Field("CostCurrency", &GameItemTest::CostCurrency);
+    schema.Field("CostAmount", &GameItemTest::CostAmount);
+    schema.Field("IsAd", &GameItemTest::IsAd);
+    schema.Field("AdUnitTemplate", &GameItemTest::AdUnitTemplate);
+    schema.Field("IsDaily", &GameItemTest::IsDaily);
+    schema.Field("IsBuyLimit", &GameItemTest::IsBuyLimit);
+    schema.Field("BuyLimitCount", &GameItemTest::BuyLimitCount);
+    schema.Field("UseDiscount", &GameItemTest::UseDiscount);
+    schema.Field("DiscountPercent", &GameItemTest::DiscountPercent);
+    schema.Field("UseRequirementBlock", &GameItemTest::UseRequirementBlock);
+    schema.Field("RequirementBlock", &GameItemTest::RequirementBlock);
+}
+
+void GameItemTest::Check(ContentCheck& check) const {
+    GameBuilderDatabaseEntry::Check(check);
+    ContentRules::Reward(check, "Item", Item, Amount);
+    if (IsAd) {
+        ContentRules::Needs(check, true, "AdUnitTemplate", AdUnitTemplate);
+    } else {
+        ContentRules::Needs(check, true, "CostCurrency", CostCurrency);
+    }
+    if (IsBuyLimit) check.Require(BuyLimitCount > 0, "BuyLimitCount", "it must be above 0");
+    ContentRules::Needs(check, UseRequirementBlock, "RequirementBlock", RequirementBlock);
+}
+
+const ShopItemEntry& GameItemTest::Entry() const {
+    return UserManager::Instance->GetShopItem(ID);
+}
+
+bool GameItemTest::Unlock() const {
+    return !UseRequirementBlock || RequirementBlock->HasEntry();
+}
+
+std::string GameItemTest::NeedDescription() const {
+    if (!UseRequirementBlock) return {};
+    return Localization::Translate("F_Need", {{"TARGET", Localization::Translate(RequirementBlock->entryDisplayName)}});
+}
+
+bool GameItemTest::Buyable() const {
+    if (IsBuyLimit) return Entry().amount < BuyLimitCount;
+    return Entry().state == ShopItemEntry::neverBought;
 }

@@ -214,6 +214,8 @@ void UserManager::ResetDaily() {
     for (const auto& item : sl.shopItems) {
         const GameShopItem* definition = database.ShopItems().Find(item->shopItemId);
         if (definition && definition->UseBuyLimitDailyReset) item->amount = 0;
+        // A record that no offer of the table claims is an older offer's, whose only mark is its day's purchase.
+        if (!definition) item->state = ShopItemEntry::neverBought;
     }
     s.monopoly.adCount = 0;
     s.zandler.adCount = 0;

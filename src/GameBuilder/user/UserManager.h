@@ -180,6 +180,8 @@ public:
     const ShopItemEntry& GetShopItem(int shopItemId);
     // Always true.
     bool BuyShopItem(int shopItemId, int amount);
+    // Marks it bought and leaves its count: an older offer sold once a day.
+    void MarkShopItemBought(int shopItemId);
 
     const SkinEntry& GetSkin(int skinId);
     // Always true.

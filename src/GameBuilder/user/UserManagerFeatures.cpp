@@ -341,6 +341,11 @@ bool UserManager::BuyShopItem(int shopItemId, int amount) {
     return true;
 }
 
+void UserManager::MarkShopItemBought(int shopItemId) {
+    Mutable(GetShopItem(shopItemId)).state = ShopItemEntry::bought;
+    SaveData();
+}
+
 const SkinEntry& UserManager::GetSkin(int skinId) {
     if (SkinEntry* found = Find(sl.skins, &SkinEntry::skinId, skinId)) return *found;
     return Create(sl.skins, {.skinId = skinId});

@@ -2,11 +2,13 @@
 #include "GameBuilder/items/GameItem.h"
 #include "GameBuilder/shop/GameShopItem.h"
 #include "GameBuilder/shop/GameShopType.h"
+#include "GameBuilder/user/ListRecords.h"
 #include "GameBuilder/user/UserManager.h"
 #include "engine/assets/Assets.h"
 #include "engine/canvas/Text.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Stage.h"
+#include "engine/scene/Template.h"
 #include "services/ads/PosterAdService.h"
 #include "support/GameTest.h"
 #include "ui/popup/PopupManager.h"
@@ -138,6 +140,76 @@ TEST_F(ShopPopupTest, ABoxOfferShowsWhatItHolds) {
     Play(
         "until BoxDetailPopup/Panel\nwait 0.4\nexpect BoxDetailPopup/Panel/Body/Items 5\nexpect "
         "BoxDetailPopup/Panel/Body/Items 3");
+}
+
+}  // namespace
+
+namespace {
+
+// The older row, placed by hand with an older offer of each kind.
+class OlderShopRowTest : public GameTest {
+protected:
+    OlderShopRowTest() {
+        PosterAdService::faults = {};
+        AddContent("Test/old-daily.json", R"({"class": "GameItemTest", "ID": 900, "entryIcon": "Art/Icons/coin-medium",
+            "Item": "Database/Items/gems", "Amount": "2", "IsAd": true, "AdUnitTemplate": "Database/AdUnitTemplates/reward",
+            "IsDaily": true, "CostAmount": "WatchAd"})");
+        AddContent("Test/old-coins.json", R"({"class": "GameItemTest", "ID": 901, "entryIcon": "Art/Icons/gem-medium",
+            "Item": "Database/Items/gems", "Amount": "1", "CostCurrency": "Database/Currencies/coins", "CostAmount": "40"})");
+        AddContent("Test/OldRows.json", R"({"layer": "UI", "Canvas": {"sortOrder": 500}, "children": [
+            {"name": "Daily", "extends": "Test/OldRow", "position": [-300, 0], "UIItemShopList_Old": {"item": "Test/old-daily"}},
+            {"name": "Coins", "extends": "Test/OldRow", "position": [300, 0], "UIItemShopList_Old": {"item": "Test/old-coins"}}]})");
+        AddContent("Test/OldRow.json", R"({"name": "OldRow", "abstract": true, "layer": "UI", "size": [300, 500],
+            "UIItemShopList_Old": {"lockPanel": "Lock", "needDescriptionText": "Lock/Need", "unlockPanel": "Unlocked",
+                "itemIconImage": "Reward/Icon", "itemAmountText": "Reward/Amount", "panelBonus": "Bonus", "bonusText": "Bonus",
+                "iconImage": "Picture", "productionTimePanel": "Time", "productionTimeText": "Time", "adTimerButton": "Unlocked/AdTimer",
+                "adTimerText": "Unlocked/AdTimer", "purchaseButton": "Unlocked/BuyButton",
+                "timeSettings": "Database/Settings/Time_SETTINGS"},
+            "children": [
+                {"name": "Picture", "size": [100, 100], "Image": {}},
+                {"name": "Reward", "children": [{"name": "Icon", "Image": {}}, {"name": "Amount", "size": [100, 40], "Text": {}}]},
+                {"name": "Bonus", "size": [100, 40], "Text": {}}, {"name": "Time", "size": [100, 40], "Text": {}},
+                {"name": "Lock", "children": [{"name": "Need", "size": [200, 40], "Text": {}}]},
+                {"name": "Unlocked", "anchor": "fill", "children": [
+                    {"name": "AdTimer", "anchor": "bottom", "size": [200, 60], "Text": {}},
+                    {"name": "BuyButton", "extends": "Templates/UI/PriceButton", "anchor": "bottom",
+                     "SpriteSwapButton": {"onClick": "UINewPurchaseButton.Buy"},
+                     "UINewPurchaseButton": {"priceImage": "Icon", "priceText": "Label", "checkImage": "Check",
+                                             "spriteSwapButton": "."},
+                     "children": [{"name": "Check", "active": false, "Image": {}}]}]}]})");
+    }
+    ~OlderShopRowTest() override { PosterAdService::faults = {}; }
+
+    void Place() {
+        Launch();
+        Play("town");
+        Assets::Get<Template>("Test/OldRows").Instantiate();
+        Play("wait 0.2");
+    }
+    static std::string Gems() { return UserManager::Instance->GetCurrency(3).amount; }
+};
+
+TEST_F(OlderShopRowTest, ADailyAdOfferIsMarkedBoughtUntilTheDailyResetAndACoinOfferRecordsNothing) {
+    Place();
+    Play("expect Daily/Unlocked/BuyButton Watch\nexpect Coins/Unlocked/BuyButton 40");
+    Play("tap Daily/Unlocked/BuyButton\nuntil PosterAd/CloseButton 5\nwait 5.5\ntap PosterAd/CloseButton\nwait 0.5");
+    EXPECT_EQ(Gems(), "12");
+    EXPECT_EQ(UserManager::Instance->GetShopItem(900).state, ShopItemEntry::bought);
+    EXPECT_EQ(UserManager::Instance->GetShopItem(900).amount, 0);
+    Play("expect Daily/Unlocked/AdTimer\nexpect-no Daily/Unlocked/BuyButton");
+
+    const int coins = std::stoi(UserManager::Instance->GetCurrency(1).amount);
+    Play("tap Coins/Unlocked/BuyButton\nwait 0.3\ntap Coins/Unlocked/BuyButton\nwait 0.3");
+    EXPECT_EQ(Gems(), "14") << "bought twice";
+    EXPECT_LE(std::stoi(UserManager::Instance->GetCurrency(1).amount), coins - 80 + 10)
+        << "paid twice, a round of the mill at most earned";
+    EXPECT_EQ(UserManager::Instance->GetShopItem(901).state, ShopItemEntry::neverBought);
+    Play("expect Coins/Unlocked/BuyButton");
+
+    Restart(86400);
+    Play("town");
+    Assets::Get<Template>("Test/OldRows").Instantiate();
+    Play("wait 0.2\nexpect Daily/Unlocked/BuyButton Watch");
 }
 
 }  // namespace
