@@ -30,6 +30,7 @@
 #include "world/offline/GameBuilderOfflineRewardSettings.h"
 #include "world/offline/OfflineRewardChecker.h"
 #include "world/people/BreakPoint.h"
+#include "world/people/RoomWorldNPC.h"
 #include "world/people/WorldNPC.h"
 #include "world/people/WorldNPCManager.h"
 #include "world/shot/CharacterShot.h"
@@ -60,5 +61,5 @@ void RegisterWorldTypes(TypeRegistry& types) {
     types.Add<CarRoot, WorldCar, WorldCarArea, WorldCarManager>();
     types.Add<StationCar, GoldCar, StationCarRoot, StationCarReward, StationProgressOverlay>();
     types.Add<CharacterShot, NPCRoot, RenderFeatureManager>();
-    types.Add<WorldNPC, WorldNPCArea, WorldNPCManager>();
+    types.Add<RoomWorldNPC, WorldNPC, WorldNPCArea, WorldNPCManager>();
 }

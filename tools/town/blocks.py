@@ -18,6 +18,7 @@ import sys
 from pathlib import Path
 
 import layout
+import routes
 
 ROOT = Path(__file__).resolve().parents[2]
 CONTENT = ROOT / "content"
@@ -103,6 +104,24 @@ WIG_BLOCKS = [
 ]
 
 TIMES = {"wigs": 8, "coins": 6, "hearts": 10}
+
+# Who keeps each building (Database/NPCs). A keeper walks in once the building stands and is then about town.
+KEEPERS = {
+    "town-hall": "maple", "curl-salon": "curly", "wool-mill": "miller", "yarn-house": "purl", "bun-bakery": "crumpet",
+    "tea-garden": "camomile", "post-office": "stamp", "braid-studio": "tressa", "jam-cottage": "damson",
+    "acorn-bank": "penny", "honey-hut": "bumble", "tv-house": "flicker", "treehouse": "conker", "dye-works": "indigo",
+    "gazette": "scoop", "boat-shed": "skipper", "bandstand": "tuba", "balloon-port": "breeze",
+    "bubble-baths": "suds", "station": "whistle", "ribbon-factory": "satin", "kitchen": "parsley",
+    "hat-shop": "bonnet", "floss-stand": "floss", "observatory": "comet",
+}
+# Shops that serve a townsperson each round: the round ends in a visit, and pays for it.
+CALLING = {"bun-bakery", "jam-cottage", "honey-hut", "dye-works", "hat-shop", "floss-stand", "toy-workshop",
+           "cloud-spinnery"}
+VISIT_PAY = 4  # a calling shop's round pays this many plain rounds
+VISIT_REACH = 26  # the longest walk to a shop, in world units
+# Where a new keeper sets off from: the farthest bench of its district within this walk.
+ARRIVAL_REACH = 12
+REST_SECONDS = 45
 
 # Where each district's sign stands: just inside the edge that faces the way in, as (x, y).
 LOCKS = {"orchard": (11.8, 2.6), "lakeside": (18.6, 10.6), "station-quarter": (-11.8, 2.6),
@@ -218,6 +237,7 @@ def main():
     bought.remove("curl-salon")
     bought.insert(0, "curl-salon")
     cost_rank = {slug: rank for rank, slug in enumerate(bought)}
+    check_visits(cost_rank)
     wig_of = {}
     for line, blocks in enumerate(WIG_BLOCKS):
         for index, slug in enumerate(blocks):
@@ -249,7 +269,8 @@ def main():
         en[f"{term}_Info"], ko[f"{term}_Info"] = info(kind, english)
         rank = cost_rank.get(slug)
         first_cost = price(rank) if rank is not None else "0"
-        en[f"{term}_Desc"], ko[f"{term}_Desc"] = describe(kind, yield_of(kind, rank))
+        en[f"{term}_Desc"], ko[f"{term}_Desc"] = describe(kind, yield_of(kind, rank, slug in CALLING),
+                                                          slug in CALLING)
         block = {"class": "GameBlock", "ID": ids[slug], "entryDisplayName": term,
                  "entryDescription": f"{term}_Desc", "entryIcon": f"Art/Buildings/{slug}",
                  "Type": {"wigs": "Produce", "coins": "Produce", "hearts": "Healiing"}.get(kind, "Function"),
@@ -285,7 +306,7 @@ def main():
                                          "Stat": stat, "StatLevel": "Database/Levels/salon-bonus"}
             else:
                 currency = COINS if kind == "coins" else HEARTS
-                base = yield_of(kind, rank)
+                base = yield_of(kind, rank, slug in CALLING)
                 write(stat, {"class": "GameStat", "ID": 100 + ids[slug],
                              "entryDisplayName": "Stat_CoinIncome" if kind == "coins" else "Stat_HeartIncome",
                              "entryIcon": "Art/Icons/stat-income",
@@ -309,6 +330,8 @@ def main():
                     production |= {"UseTutorial": True, "TutorialId": 4, "TutorialProductionTime": 3}
             else:
                 production |= {"BaseStat": stat, "Products": [{"Type": "Currency", "Currency": currency}]}
+            if slug in CALLING:
+                production["UseCallNPC"] = True
             production_file = {"curl-salon": "salon", "wool-mill": "mill"}.get(slug, slug)
             write(f"Database/Productions/{production_file}", production,
                   f"// A round of the {english.lower()}.")
@@ -330,6 +353,7 @@ def main():
         if menus:
             block |= {"OverlayMenuOffset": [0, r2(size["height"] + 0.2)],
                       "OverlayMenus": [{"Template": f"Templates/UI/Overlay/{menu}Menu"} for menu in menus]}
+        block |= people(slug, block_file)
         write(block_file[slug], block,
               f"// The {english.lower()} of the {DISTRICT_NAMES[district.name][0].lower()}. {NOTE[3:]}")
         write(f"Templates/Town/Blocks/{slug}", look(slug, size))
@@ -344,8 +368,11 @@ def main():
 
     # ---- The village green: its plots belong to the town hall, which every town starts with.
     green = layout.DISTRICTS[0]
+    rooms = [slug for slug in order if slug == "curl-salon" or BUILDINGS[slug][0] == "rooms"]
+    benches = break_points(rooms, block_file)
     write("Database/Areas/village-green",
-          {"class": "GameArea", "ID": 1, "BlockSites": sites(green, block_file, drawn, STARTING)},
+          {"class": "GameArea", "ID": 1, "BlockSites": sites(green, block_file, drawn, STARTING),
+           "BreakPoints": benches.get("green", [])},
           "// The district that every town starts with: the town hall's area, with the plots of the green.")
 
     # ---- The districts that open
@@ -358,7 +385,8 @@ def main():
         centre = [r2((left + right) / 2), r2((bottom + top) / 2)]
         sign = list(LOCKS[name])
         write(f"Database/Areas/{name}", {"class": "GameArea", "ID": 2 + index,
-                                         "BlockSites": sites(district, block_file, drawn, set())},
+                                         "BlockSites": sites(district, block_file, drawn, set()),
+                                         "BreakPoints": benches.get(name, [])},
               f"// The {DISTRICT_NAMES[name][0].lower()}, once it opens: the plots of its buildings.")
         write(f"Database/OpenAreas/{name}",
               {"class": "GameOpenArea", "ID": DISTRICT_IDS[name], "entryDisplayName": term,
@@ -428,6 +456,62 @@ def main():
             + "\n")
 
 
+def people(slug, block_file):
+    """The keeper, the walk in, and the routes to the calling shops that it serves."""
+    found = {}
+    keeper = KEEPERS.get(slug)
+    if keeper:
+        npc = f"Database/NPCs/{keeper}"
+        district = routes.PLAN["buildings"][slug]["district"]
+        start = None
+        for bench in routes.PLAN["benches"]:
+            if bench["district"] != district:
+                continue
+            way, length = routes.node_to_door(bench["node"], slug)
+            if way and len(way) > 1 and length <= ARRIVAL_REACH and (start is None or length > start[1]):
+                start = (way, length)
+        calls = []
+        for shop in sorted(CALLING - {slug}, key=lambda other: list(block_file).index(other)):
+            way, length = routes.door_to_door(slug, shop)
+            if way and length <= VISIT_REACH:
+                calls.append({"CallBlock": block_file[shop], "WaypointTemplate": {"class": "WaypointTemplate",
+                                                                                   "Waypoints": way}})
+        found = {"GameNPC": npc, "UseNPCCall": True, "NPCCallWaypoints": calls}
+        if start:
+            found |= {"UseNPCSpawn": True, "NPCWaypointEntry": {
+                "NPC": npc, "Template": {"class": "WaypointTemplate", "Waypoints": start[0]}}}
+    return found
+
+
+def break_points(rooms, block_file):
+    """Each bench is a break point for the characters of the rooms that can walk to it; by district."""
+    found = {}
+    for index, bench in enumerate(routes.PLAN["benches"]):
+        calls = []
+        for room in rooms:
+            way, length = routes.door_to_bench(room, bench)
+            if way and length <= VISIT_REACH:
+                calls.append((length, {"Block": block_file[room],
+                                       "WaypointTemplate": {"class": "WaypointTemplate", "Waypoints": way}}))
+        if not calls:
+            continue
+        path = f"Database/BreakPoints/bench-{index + 1}"
+        write(path, {"class": "GameBreakPoint", "BreakTime": REST_SECONDS,
+                     "CallBlocks": [row for _, row in sorted(calls, key=lambda pair: pair[0])]},
+              f"// A bench of the {DISTRICT_NAMES[bench['district']][0].lower()} where room characters rest, "
+              f"the nearest rooms first. {NOTE[3:]}")
+        found.setdefault(bench["district"], []).append({"BreakPoint": path})
+    return found
+
+
+def check_visits(cost_rank):
+    """Every calling shop is served by a keeper who can stand by the time the shop does."""
+    for shop in CALLING:
+        servers = [slug for slug in KEEPERS if slug != shop and routes.door_to_door(slug, shop)[1] <= VISIT_REACH
+                   and (slug in STARTING or cost_rank.get(slug, 0) < cost_rank[shop])]
+        assert servers, f"no keeper that can be owned before the {shop} walks to it"
+
+
 def info(kind, english):
     lines = {
         "wigs": ("Styles wigs for the stand.", "가판대에 놓을 가발을 만들어요."),
@@ -437,9 +521,11 @@ def info(kind, english):
     return lines.get(kind, ("Opens something new in the town.", "마을에 새로운 즐거움을 열어요."))
 
 
-def describe(kind, first_yield):
+def describe(kind, first_yield, calling=False):
     """The line under the name on the building's card: what it makes at its first level, or what it opens."""
     amount = short(int(first_yield))
+    if calling:
+        return f"{amount} coins for each visitor", f"손님마다 코인 {amount}"
     lines = {
         "wigs": (f"A wig every {TIMES['wigs']} s", f"{TIMES['wigs']}초마다 가발 하나"),
         "coins": (f"{amount} coins every {TIMES['coins']} s", f"{TIMES['coins']}초마다 코인 {amount}"),
@@ -475,12 +561,12 @@ def area_file(slug):
     return "village-green" if slug == "town-hall" else f"block-{slug}"
 
 
-def yield_of(kind, rank):
+def yield_of(kind, rank, calling=False):
     """First yield of a coin or heart maker: a round of an early one pays about an eighth of its price, of a late one
-    less, so that the later steps take longer."""
+    less, so that the later steps take longer. A shop that waits for a visitor each round pays for the wait."""
     if rank is None:
         return "5"
-    value = price_value(rank) / ((8 if kind == "coins" else 60) * (1 + rank / 5))
+    value = price_value(rank) / ((8 if kind == "coins" else 60) * (1 + rank / 5)) * (VISIT_PAY if calling else 1)
     return rounded(max(3 if kind == "coins" else 1, value))
 
 

@@ -5,9 +5,13 @@ Run it after changing a table below: python3 tools/town/cars.py
 
 import json
 import re
+import sys
 from pathlib import Path
 
 from layout import BUS_STOP_X, FRONT_LANE, ROAD_END, ROAD_Y
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "art"))
+from cast import TOWNSPEOPLE  # noqa: E402
 
 CONTENT = Path(__file__).resolve().parents[2] / "content"
 NOTE = "// Written by tools/town/cars.py; change its tables, not this file."
@@ -159,12 +163,15 @@ def main():
                                         "ResourceType": kind})
         en[term], ko[term] = english, korean
 
-    for slug, ident, term, english, korean, seconds, block, rewards in STATIONS:
+    for index, (slug, ident, term, english, korean, seconds, block, rewards) in enumerate(STATIONS):
+        # Six of the town's single-look townspeople step off each run, a different six for each.
+        riders = [name for name, (_, *looks) in TOWNSPEOPLE.items() if len(looks) == 1]
+        passengers = [f"Database/NPCs/{riders[(index * 6 + seat) % len(riders)]}" for seat in range(6)]
         write(f"Database/Stations/{slug}", {
             "class": "GameStation", "ID": ident, "entryDisplayName": term, "entryIcon": "Art/Cars/bus",
             "Time": seconds, "RequirementBlock": f"Database/Blocks/{block}", "Car": "Database/Cars/bus",
             "CarWaypointTemplate": "Database/Templates/Routes/bus-stop",
-            "CarDropNPCs": ["Database/NPCs/shepherd"],
+            "CarDropNPCs": passengers,
             "NPCWaypointTemplate": "Database/Templates/Routes/bus-passengers",
             "RewardTable": {"class": "GameRewardTable",
                             "Rewards": [{"Item": f"Database/Items/{item}", "Amount": amount} for item, amount in rewards]}})

@@ -13,12 +13,15 @@
 #include "world/areas/OpenAreaRoot.h"
 #include "world/blocks/BlockManager.h"
 #include "world/hair/HairManager.h"
+#include "world/people/WorldNPCManager.h"
 
 void MainController::OnStart() {
     GameBuilderEssential::Initialize(this);
 }
 
 void MainController::OnEssentialInitalized() {
+    // Nobody is offered or called before the blocks stand again.
+    if (WorldNPCManager::Instance) WorldNPCManager::Instance->Init();
     // The town: the blocks first, then the districts, whose signs and plots ask about the blocks, then the stand.
     if (BlockManager::Instance) BlockManager::Instance->Init();
     if (AreaManager::Instance) AreaManager::Instance->Init();

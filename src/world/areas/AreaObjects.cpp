@@ -1,7 +1,6 @@
 // The objects that an area puts into the town.
 
 #include "GameBuilder/areas/GameArea.h"
-#include "GameBuilder/areas/GameBreakPoint.h"
 #include "GameBuilder/blocks/GameBlock.h"
 #include "GameBuilder/templates/DecorationTemplate.h"
 #include "core/util/SystemUtil.h"
@@ -17,7 +16,6 @@
 #include "world/areas/DecorationRoot.h"
 #include "world/daynight/MaterialSetter.h"
 #include "world/effects/VisualEffectsManager.h"
-#include "world/people/BreakPoint.h"
 
 void BlockSite::Describe(Schema<BlockSite>& schema) {
     schema.Field("spriteRenderer", &BlockSite::spriteRenderer);
@@ -39,12 +37,6 @@ void BlockSite::BlockAdded() {
 
 void BlockSite::OnDestroy() {
     if (target) target->OnBlockAdded.Unsubscribe(this, &BlockSite::BlockAdded);
-}
-
-void BreakPoint::Describe(Schema<BreakPoint>&) {}
-
-void BreakPoint::Init(GameBreakPoint& breakPoint) {
-    definition = &breakPoint;
 }
 
 void DecorationRoot::Describe(Schema<DecorationRoot>& schema) {

@@ -19,6 +19,8 @@
 #include "world/cars/WorldCar.h"
 #include "world/effects/VisualEffectsManager.h"
 #include "world/treasure/GameBuilderTreasureBoxSettings.h"
+#include "world/people/WorldNPC.h"
+#include "world/people/WorldNPCManager.h"
 
 void BlockClickBehaviour::Init(GameBlock& block) {
     gameBlock = &block;
@@ -61,13 +63,10 @@ void BlockInOutBehaviour::Init(GameBlock& newBlock, Object& blockVisual, Animato
         insideNPCVisual = &inside;
     }
 
-    // The walk-in of a new block's townsperson comes with the townspeople; until then every block is settled at
-    // once, as a skipped build is.
-    Settle();
-    // A new block's townsperson who comes by car is driven in, on a trip of its own outside the car area.
-    if (!isSkipBuild && block->UseNPCSpawn && block->UseNPCCar && block->CarWaypointEntry.Car &&
-        block->CarWaypointEntry.Template) {
-        Object::Create("WorldCar").Add<WorldCar>().Init(*block);
+    if (isSkipBuild) {
+        Settle();
+    } else {
+        Run(Spawn());
     }
     if (block->UseSubNPC) Run(SubSpawn());
 }
@@ -75,13 +74,33 @@ void BlockInOutBehaviour::Init(GameBlock& newBlock, Object& blockVisual, Animato
 void BlockInOutBehaviour::Settle() {
     if (insideNPCVisual) insideNPCVisual->SetActive(true);
     SetState(1);
+    if (WorldNPCManager::Instance) WorldNPCManager::Instance->AddNPCBlock(*block);
     inited = true;
+}
+
+Routine BlockInOutBehaviour::Spawn() {
+    if (block->UseNPCSpawn && !block->UseNPCCar) {
+        // The keeper walks in after its shot and is offered once it is home.
+        Handle<WorldNPC> walker = WorldNPCManager::Instance ? WorldNPCManager::Instance->SpawnNPCTest(*block) : nullptr;
+        co_await Until([walker] { return !walker || walker->Inited(); });
+        co_await Seconds(1);
+        inited = true;
+    } else if (block->UseNPCSpawn && block->UseNPCCar && block->CarWaypointEntry.Car &&
+               block->CarWaypointEntry.Template) {
+        // The keeper is driven in on a trip of its own, outside the car area, and walks home from the stop.
+        Object::Create("WorldCar").Add<WorldCar>().Init(*block);
+        inited = true;
+    } else {
+        Settle();
+    }
 }
 
 Routine BlockInOutBehaviour::SubSpawn() {
     while (true) {
         co_await Seconds(Random::Range(30.0f, 50.0f));
-        // The passer-by walks with the townspeople, who have not come to the town yet.
+        if (WorldNPCManager::Instance && block->SubNPC && block->SubNPCWaypoint) {
+            WorldNPCManager::Instance->SpawnNPC(*block->SubNPC, *block->SubNPCWaypoint);
+        }
     }
 }
 

@@ -26,6 +26,7 @@ private:
     void StateChanged(int state);
     void SetState(int state);
     void Settle();
+    Routine Spawn();
     Routine SubSpawn();
 
     GameBlock* block = nullptr;

@@ -12,6 +12,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Template.h"
 #include "world/effects/VisualEffectsManager.h"
+#include "world/skins/NPCSkinBehaviour.h"
 
 void NPCRoot::Describe(Schema<NPCRoot>& schema) {
     schema.Field("characterShotPrefab", &NPCRoot::characterShotPrefab);
@@ -30,6 +31,7 @@ void NPCRoot::Init(GameNPC& newNpc, WaypointTemplate& route, INPCListener* liste
     for (SpriteRenderer* sprite : look.GetAllInChildren<SpriteRenderer>(Inactive::Include)) {
         sprite->sortPoint = npc->SpriteSortPoint;
     }
+    if (npc->VisualSpriteLibraryAsset) Owner().Add<NPCSkinBehaviour>().Init(*npc, look);
     if (npc->Animator) animator = look.Add<Animator>(npc->Animator);
     if (npc->UseSmokeVisualEffect && VisualEffectsManager::Instance) {
         VisualEffectsManager::Instance->Show(npc->SmokeVisualEffectEntry, Owner());

@@ -4,7 +4,7 @@
 
 class GameBreakPoint;
 
-// A place in the town where room characters rest.
+// A place in the town where room characters rest. It becomes free a little while after its area opens.
 class BreakPoint final : public Component {
 public:
     static void Describe(Schema<BreakPoint>& schema);
@@ -14,5 +14,7 @@ public:
     GameBreakPoint* Definition() const { return definition; }
 
 private:
+    Routine Open();
+
     GameBreakPoint* definition = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "GameBuilder/areas/GameBreakPoint.h"
 #include "GameBuilder/blocks/GameBlock.h"
 #include "GameBuilder/people/GameNPC.h"
 #include "GameBuilder/templates/WaypointTemplate.h"
@@ -9,6 +10,8 @@
 #include "engine/base/Random.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Template.h"
+#include "world/people/BreakPoint.h"
+#include "world/people/RoomWorldNPC.h"
 #include "world/people/WorldNPC.h"
 
 namespace {
@@ -25,15 +28,29 @@ WaypointTemplate* RouteTo(const GameBlock& from, const GameBlock& to) {
     return nullptr;
 }
 
+WaypointTemplate* RouteTo(const GameBreakPoint& breakPoint, const GameBlock& from) {
+    for (const GameBreakPoint::BreakPointCallBlockData& row : breakPoint.CallBlocks) {
+        if (row.Block && row.Block->ID == from.ID) return row.WaypointTemplate;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void WorldNPCManager::Describe(Schema<WorldNPCManager>& schema) {
     schema.Required("worldNPCPrefab", &WorldNPCManager::worldNPCPrefab);
+    schema.Required("roomWorldNPCPrefab", &WorldNPCManager::roomWorldNPCPrefab);
 }
 
 void WorldNPCManager::Init() {
     fromBlocks.clear();
     toBlocks.clear();
+    InitBreakPoint();
+}
+
+void WorldNPCManager::InitBreakPoint() {
+    breakPoints.clear();
+    roomWorldNPCs.clear();
 }
 
 void WorldNPCManager::AddNPCBlock(GameBlock& from) {
@@ -102,6 +119,40 @@ WorldNPC* WorldNPCManager::SpawnNPCTest(GameNPC& npc, WaypointTemplate& route) {
     return walker;
 }
 
+void WorldNPCManager::AddBreakPoint(GameBreakPoint& breakPoint) {
+    AddOnce(breakPoints, breakPoint);
+    CallRoom();
+}
+
+void WorldNPCManager::AddRoomNPC(RoomWorldNPCData& roomWorldNPC) {
+    AddOnce(roomWorldNPCs, roomWorldNPC);
+    CallRoom();
+}
+
+WorldNPCManager::RoomWorldNPCData* WorldNPCManager::FindRoomWorldNPC(const GameBreakPoint& breakPoint,
+                                                                     const std::vector<RoomWorldNPCData*>& waiting) {
+    for (const GameBreakPoint::BreakPointCallBlockData& row : breakPoint.CallBlocks) {
+        if (!row.Block) continue;
+        for (RoomWorldNPCData* visitor : waiting) {
+            if (visitor->block && visitor->block->ID == row.Block->ID) return visitor;
+        }
+    }
+    return nullptr;
+}
+
+void WorldNPCManager::CallRoom() {
+    if (roomWorldNPCs.empty()) return;
+    for (auto pointIt = breakPoints.begin(); pointIt != breakPoints.end(); ++pointIt) {
+        RoomWorldNPCData* visitor = FindRoomWorldNPC(**pointIt, roomWorldNPCs);
+        if (!visitor) continue;
+        GameBreakPoint* breakPoint = *pointIt;
+        breakPoints.erase(pointIt);
+        std::erase(roomWorldNPCs, visitor);
+        if (area) roomWorldNPCPrefab->Instantiate(area).Require<RoomWorldNPC>().Init(*breakPoint, *visitor);
+        return;
+    }
+}
+
 void WorldNPCArea::OnCreate() {
     if (WorldNPCManager::Instance) WorldNPCManager::Instance->SetArea(&Owner());
 }
@@ -110,6 +161,65 @@ void WorldNPCArea::OnDestroy() {
     if (WorldNPCManager::Instance && WorldNPCManager::Instance->Area() == &Owner()) {
         WorldNPCManager::Instance->SetArea(nullptr);
     }
+}
+
+void BreakPoint::Describe(Schema<BreakPoint>&) {}
+
+void BreakPoint::Init(GameBreakPoint& breakPoint) {
+    definition = &breakPoint;
+    Run(Open());
+}
+
+Routine BreakPoint::Open() {
+    co_await Seconds(Random::Range(definition->StartDelayMin, definition->StartDelayMax));
+    if (WorldNPCManager::Instance) WorldNPCManager::Instance->AddBreakPoint(*definition);
+}
+
+void RoomWorldNPC::Init(GameBreakPoint& point, WorldNPCManager::RoomWorldNPCData& visitor) {
+    breakPoint = &point;
+    roomWorldNPC = &visitor;
+    state = 1;
+    WaypointTemplate* route = visitor.block ? RouteTo(point, *visitor.block) : nullptr;
+    if (!visitor.npc || !visitor.npc->RootPrefab || !route || route->Waypoints.empty()) {
+        Owner().Destroy();
+        return;
+    }
+    NPCRoot& root = visitor.npc->RootPrefab->Instantiate(&Owner()).Require<NPCRoot>();
+    npcRoot = root;
+    root.Init(*visitor.npc, *route, this);
+    root.Go();
+}
+
+bool RoomWorldNPC::IsGoalDestroy() {
+    npcRoot = nullptr;
+    return true;
+}
+
+void RoomWorldNPC::OnNPCGoal() {
+    if (state == 1) {
+        Run(Rest());
+    } else if (state == 2) {
+        Run(Return());
+    } else {
+        Owner().Destroy();
+    }
+}
+
+Routine RoomWorldNPC::Rest() {
+    co_await Seconds(static_cast<float>(breakPoint->BreakTime));
+    state = 2;
+    if (npcRoot) npcRoot->Back();
+}
+
+Routine RoomWorldNPC::Return() {
+    if (npcRoot) npcRoot->Hide();
+    co_await Seconds(Random::Range(breakPoint->StartDelayMin, breakPoint->StartDelayMax));
+    // The break point is free before the character asks again, so the same pair may start at once.
+    if (WorldNPCManager::Instance) {
+        WorldNPCManager::Instance->AddBreakPoint(*breakPoint);
+        WorldNPCManager::Instance->AddRoomNPC(*roomWorldNPC);
+    }
+    Owner().Destroy();
 }
 
 NPCRoot* WorldNPC::Make(GameNPC* npc, WaypointTemplate* route) {

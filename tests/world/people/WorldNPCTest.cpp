@@ -1,3 +1,4 @@
+#include "GameBuilder/areas/GameBreakPoint.h"
 #include "GameBuilder/blocks/GameBlock.h"
 #include "GameBuilder/people/GameNPC.h"
 #include "GameBuilder/templates/WaypointTemplate.h"
@@ -5,6 +6,8 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Template.h"
 #include "support/EngineTest.h"
+#include "world/people/BreakPoint.h"
+#include "world/people/RoomWorldNPC.h"
 #include "world/people/WorldNPC.h"
 #include "world/people/WorldNPCManager.h"
 
@@ -15,8 +18,10 @@ class WorldNPCTest : public EngineTest, public Tracked {
 protected:
     WorldNPCTest() {
         AddContent("Templates/Test/Walker.json", R"({ "name": "Walker", "WorldNPC": {} })");
+        AddContent("Templates/Test/Resting.json", R"({ "name": "Resting", "RoomWorldNPC": {} })");
         AddContent("Templates/Test/Person.json", R"({ "name": "Person", "NPCRoot": {} })");
-        Spawn(R"({ "name": "People", "WorldNPCManager": { "worldNPCPrefab": "Templates/Test/Walker" } })");
+        Spawn(R"({ "name": "People", "WorldNPCManager": { "worldNPCPrefab": "Templates/Test/Walker",
+                                                          "roomWorldNPCPrefab": "Templates/Test/Resting" } })");
         manager = WorldNPCManager::Instance;
         area = &Spawn(R"({ "name": "Area", "WorldNPCArea": {} })");
         npc.RootPrefab = Assets::Find<Template>("Templates/Test/Person");
@@ -93,6 +98,53 @@ TEST_F(WorldNPCTest, AVisitorStaysInsideTenToFourteenSecondsThenLetsProductionGo
     EXPECT_THAT(manager->FromBlocks(), testing::ElementsAre(&blocks[1]));
     Frames();
     EXPECT_EQ(Walkers(), 0u);
+}
+
+TEST_F(WorldNPCTest, ABreakPointTakesTheFirstWaitingCharacterOfItsBlocksInItsOwnOrder) {
+    GameBreakPoint first, second;
+    first.CallBlocks = {{.Block = &blocks[0], .WaypointTemplate = &route}};
+    second.CallBlocks = {{.Block = &blocks[2], .WaypointTemplate = &route},
+                         {.Block = &blocks[1], .WaypointTemplate = &route}};
+    WorldNPCManager::RoomWorldNPCData fromB{&blocks[1], &npc}, fromC{&blocks[2], &npc};
+    manager->AddBreakPoint(first);
+    manager->AddBreakPoint(second);
+    manager->AddRoomNPC(fromB);
+    EXPECT_THAT(manager->BreakPoints(), testing::ElementsAre(&first)) << "only the second serves B";
+    EXPECT_TRUE(manager->RoomWorldNPCs().empty());
+    ASSERT_EQ(Walkers(), 1u);
+    manager->AddRoomNPC(fromC);
+    manager->AddRoomNPC(fromC);
+    EXPECT_THAT(manager->RoomWorldNPCs(), testing::ElementsAre(&fromC)) << "the first break point does not serve C";
+    EXPECT_EQ(WorldNPCManager::FindRoomWorldNPC(second, {&fromB, &fromC}), &fromC) << "the break point's order";
+}
+
+TEST_F(WorldNPCTest, ARestingCharacterStaysItsBreakTimeWalksBackAndFreesThePointBeforeAskingAgain) {
+    GameBreakPoint bench;
+    bench.BreakTime = 20;
+    bench.StartDelayMin = bench.StartDelayMax = 3;
+    bench.CallBlocks = {{.Block = &blocks[0], .WaypointTemplate = &route}};
+    WorldNPCManager::RoomWorldNPCData guest{&blocks[0], &npc};
+    Object& point = Spawn(R"({ "name": "BreakPoint" })");
+    point.Add<BreakPoint>().Init(bench);
+    manager->AddRoomNPC(guest);
+    Wait(2.9f);
+    EXPECT_EQ(Walkers(), 0u) << "the point is free only after its first delay";
+    Wait(0.2f);
+    ASSERT_EQ(Walkers(), 1u);
+    RoomWorldNPC& resting = area->Children().front()->Require<RoomWorldNPC>();
+    Wait(1);
+    EXPECT_EQ(resting.State(), 1);
+    EXPECT_TRUE(resting.Root()->Owner().IsActiveSelf()) << "it stays in sight at the point";
+    Wait(19.5f);
+    EXPECT_EQ(resting.State(), 2);
+    Wait(1);
+    EXPECT_FALSE(resting.Root()->Owner().IsActiveSelf());
+    EXPECT_TRUE(manager->RoomWorldNPCs().empty());
+    Wait(3);
+    EXPECT_TRUE(manager->BreakPoints().empty()) << "the same pair set off again at once";
+    EXPECT_TRUE(manager->RoomWorldNPCs().empty());
+    Frames();
+    EXPECT_EQ(Walkers(), 1u);
 }
 
 TEST_F(WorldNPCTest, WithoutAnAreaNobodyIsSpawnedAndAPasserByGoesAtItsGoal) {

@@ -1,0 +1,89 @@
+"""Walking routes along the town's lanes, found on the plan's graph (layout.plan()).
+
+A route is a list of [x, y, 0] waypoints: from a door (or a bench) out to the lane, along the lanes by the shortest way,
+and in at the other end. Every leg runs along an axis, as the lanes do.
+"""
+
+import heapq
+import math
+
+import layout
+
+PLAN = layout.plan()
+NODES = [tuple(node) for node in PLAN["nodes"]]
+NEIGHBOURS = {i: [] for i in range(len(NODES))}
+for edge in PLAN["edges"]:
+    a, b = edge["a"], edge["b"]
+    length = math.dist(NODES[a], NODES[b])
+    NEIGHBOURS[a].append((b, length))
+    NEIGHBOURS[b].append((a, length))
+
+
+def shortest(start, goal):
+    """The nodes from start to goal and the length of the way, or (None, inf) when they do not meet."""
+    best = {start: 0.0}
+    came = {}
+    queue = [(0.0, start)]
+    while queue:
+        cost, node = heapq.heappop(queue)
+        if node == goal:
+            path = [goal]
+            while path[-1] != start:
+                path.append(came[path[-1]])
+            return path[::-1], cost
+        if cost > best[node]:
+            continue
+        for other, length in NEIGHBOURS[node]:
+            if cost + length < best.get(other, math.inf):
+                best[other] = cost + length
+                came[other] = node
+                heapq.heappush(queue, (cost + length, other))
+    return None, math.inf
+
+
+def _corners(points):
+    """Drops the points in the middle of a straight stretch."""
+    kept = [points[0]]
+    for before, here, after in zip(points, points[1:], points[2:]):
+        straight = (before[0] == here[0] == after[0]) or (before[1] == here[1] == after[1])
+        if not straight:
+            kept.append(here)
+    if len(points) > 1:
+        kept.append(points[-1])
+    return kept
+
+
+def _waypoints(points):
+    return [[round(x, 2), round(y, 2), 0] for x, y in points]
+
+
+def door_to_door(a, b):
+    """(waypoints, length) from building a's door to building b's, or (None, inf)."""
+    buildings = PLAN["buildings"]
+    path, length = shortest(buildings[a]["node"], buildings[b]["node"])
+    if path is None:
+        return None, math.inf
+    lanes = _corners([NODES[i] for i in path])
+    points = [tuple(buildings[a]["door"])] + lanes + [tuple(buildings[b]["door"])]
+    return _waypoints(points), length
+
+
+def node_to_door(node, b):
+    buildings = PLAN["buildings"]
+    path, length = shortest(node, buildings[b]["node"])
+    if path is None:
+        return None, math.inf
+    return _waypoints(_corners([NODES[i] for i in path]) + [tuple(buildings[b]["door"])]), length
+
+
+def door_to_bench(a, bench):
+    """From building a's door to the spot in front of the bench, turning at the end to face the lane."""
+    buildings = PLAN["buildings"]
+    path, length = shortest(buildings[a]["node"], bench["node"])
+    if path is None:
+        return None, math.inf
+    rest = tuple(bench["rest"])
+    # Arrival counts a tenth short of a point, so the last step goes down past the first to face the lane.
+    lanes = _corners([NODES[i] for i in path])
+    points = [tuple(buildings[a]["door"])] + lanes + [rest, (rest[0], round(rest[1] - 0.2, 2))]
+    return _waypoints(points), length
