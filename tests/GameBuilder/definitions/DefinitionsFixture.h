@@ -81,7 +81,7 @@ inline const std::pair<const char*, const char*> fixture[] = {
         "Products": [{"Type": "Currency", "Currency": "Database/Currencies/test-shells"}]})"},
     {"Test/box", R"({"class": "GameBoxTable", "RandomOnceDatas": [{"Item": "Database/Items/test-locked", "Amount": "1"},
         {"Item": "Database/Items/gems", "Amount": "2"}]})"},
-    {"Test/customer", R"({"class": "GameCustomer", "ID": 900, "entryDisplayName": "NPC_Shepherd", "MaxLevel": 3,
+    {"Test/customer", R"({"class": "GameCustomer", "ID": 900, "entryDisplayName": "NPC_Curly", "MaxLevel": 3,
         "Levels": [{"EXP": 0, "Time": 600}, {"EXP": 10, "Time": 600}, {"EXP": 30, "Time": 600}],
         "Steps": [{"Step": 1, "StartLevel": 1, "RewardItem": "Database/Items/coins", "RewardAmount": "5", "RewardEXP": 10},
                   {"Step": 2, "StartLevel": 3, "RewardItem": "Database/Items/gems", "RewardAmount": "7", "RewardEXP": 10}],

@@ -17,8 +17,9 @@ TEST_F(TownPlayTest, ABoughtSalonFillsTheShelfSellsTheOldestAndIsThereAfterAQuit
     EXPECT_EQ(Coins(), "50") << "the salon is the first thing a new town can buy";
     EXPECT_TRUE(User().sl.hairProduces.empty());
 
-    Play("tap Crate-production\nwait 5\nexpect-no Crate-production\nexpect curl-salon");
-    EXPECT_FALSE(User().sl.hairProduces.empty()) << "a wig within a few seconds of the salon";
+    // Its keeper arrives first, with the name card, and walks in.
+    Play("tap Crate-production\nwait 12\nexpect-no Crate-production\nexpect curl-salon");
+    EXPECT_FALSE(User().sl.hairProduces.empty()) << "a wig within a few seconds of the salon's keeper";
 
     // Three seconds a wig while the first tutorial is open: the shelf of twelve is full within 40 s, and then each
     // new wig sells the oldest at half price.
