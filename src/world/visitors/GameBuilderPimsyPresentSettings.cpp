@@ -1,10 +1,12 @@
 #include "world/visitors/GameBuilderPimsyPresentSettings.h"
 
 #include "GameBuilder/items/GameItemManager.h"
+#include "GameBuilder/templates/AdUnitTemplate.h"
 #include "core/numbers/CustomValueManager.h"
 #include "core/time/GameTimer.h"
 #include "core/time/TimeManager.h"
 #include "engine/assets/Schema.h"
+#include "engine/render/Sprite.h"
 #include "world/tvhouse/GameBuilderTVHouseSettings.h"
 
 void GameBuilderPimsyPresentSettings::Describe(Schema<GameBuilderPimsyPresentSettings>& schema) {

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "GameBuilder/database/GameBuilderDatabaseEntry.h"
+#include "core/time/DateTime.h"
 #include "engine/base/Event.h"
 
 class AdUnitTemplate;
 class GameBuilderTVHouseSettings;
 class GameItem;
 class GameTimer;
-struct TimeSpan;
 
 // The present: once its block stands, one is due every DelaySeconds after the last was taken, and it is taken for a
 // rewarded ad or an ad ticket. At most one is due at a time.
