@@ -1,4 +1,6 @@
 #include "ui/RegisterUI.h"
+#include "ui/markers/ActiveNotiManager.h"
+#include "ui/markers/UIBlockNotice.h"
 
 #include "engine/assets/TypeRegistry.h"
 #include "ui/alert/UIPopupAlert.h"
@@ -60,6 +62,7 @@
 #include "ui/widgets/UIProgressBar.h"
 
 void RegisterUITypes(TypeRegistry& types) {
+    types.Add<ActiveNotiManager, StationCarNaviActive, TobboNaviActive, UIBlockNoticeBehaviour, UIBlockNoti>();
     types.Add<UICanvasBehaviour, UICanvasAwakeDisableBehaviour, UICanvasButtonBehaviour, UIPopupBehaviour>();
     types.Add<GameBuilderPopupSettings, PopupManager, UIPopupAlert>();
     types.Add<UIPlayDescription, UIPlayDescriptionButton>();
@@ -74,6 +77,7 @@ void RegisterUITypes(TypeRegistry& types) {
     types.Add<UIPopupCollection, UIItemCollection, UIItemCollectionObjective>();
     types.Add<UIBlockClickBehaviour, UIBlockOverlayMenuBehaviour, UIOverlayMenuLevel, UIOverlayMenuRoom>();
     types.Add<UIOverlayMenuBlockCustomer>();
+    types.Add<UIOverlayMenuBless, UIOverlayMenuFlyingTobbo, UIOverlayMenuIdolYarrel, UIOverlayMenuPimsyPresent>();
     types.Add<UIOverlayMenuBox, UIOverlayMenuVIP, UIOverlayMenuBGM, UIOverlayMenuMonopoly, UIOverlayMenuZandler>();
     types.Add<UIOverlayMenuZandlerShop, UIOverlayMenuSpecialMission, UIOverlayMenuStation, UIOverlayRecipe>();
     types.Add<UIControlSounds>();

@@ -41,6 +41,7 @@
 #include "world/visitors/GameBuilderFlyingTobboSettings.h"
 #include "world/visitors/GameBuilderIdolYarrelSettings.h"
 #include "world/visitors/GameBuilderPimsyPresentSettings.h"
+#include "world/visitors/VisitorBehaviours.h"
 
 void RegisterWorldTypes(TypeRegistry& types) {
     types.Add<CameraStretch, GameBuilderCameraSettings>();
@@ -60,6 +61,7 @@ void RegisterWorldTypes(TypeRegistry& types) {
     types.Add<OfflineRewardChecker>();
     types.Add<CarRoot, WorldCar, WorldCarArea, WorldCarManager>();
     types.Add<StationCar, GoldCar, StationCarRoot, StationCarReward, StationProgressOverlay>();
+    types.Add<FlyingTobbo, FlyingTobboBehaviour, IdolYarrelBehaviour, PimsyPresentBehaviour>();
     types.Add<CharacterShot, NPCRoot, RenderFeatureManager>();
     types.Add<RoomWorldNPC, WorldNPC, WorldNPCArea, WorldNPCManager>();
 }

@@ -119,8 +119,8 @@ CALLING = {"bun-bakery", "jam-cottage", "honey-hut", "dye-works", "hat-shop", "f
            "cloud-spinnery"}
 VISIT_PAY = 4  # a calling shop's round pays this many plain rounds
 VISIT_REACH = 26  # the longest walk to a shop, in world units
-# Where a new keeper sets off from: the farthest bench of its district within this walk.
-ARRIVAL_REACH = 8
+# How far a new keeper walks to its building.
+ARRIVAL_REACH = 4.5
 REST_SECONDS = 45
 
 # Where each district's sign stands: just inside the edge that faces the way in, as (x, y).
@@ -133,14 +133,18 @@ FEATURES = {"music": [{"Prefab": "Templates/Town/Features/Music"}],
                         {"Prefab": "Templates/Town/Features/StationProgress", "ParentedToCaster": True,
                          "PositionOffset": [0, 3.1]}],
             "mission": [{"Prefab": "Templates/Town/Features/SpecialMission"}],
-            "dice": [{"Prefab": "Templates/Town/Features/Monopoly"}]}
+            "dice": [{"Prefab": "Templates/Town/Features/Monopoly"}],
+            "present": [{"Prefab": "Templates/Town/Features/Present"}],
+            "visitor": [{"Prefab": "Templates/Town/Features/Balloon"}],
+            "blessing": [{"Prefab": "Templates/Town/Features/Blessing"}]}
 # Buildings that need another first: the kitchen's station tab would send a bus that only the station brings back, and
 # the gazette's orders are for wigs.
 REQUIRES = {"kitchen": "station", "gazette": "curl-salon"}
 # The menus over a tapped block, besides its level.
 MENUS = {"wigs": [], "coins": [], "hearts": [], "recipes": ["Recipe"], "station": ["Station"],
          "mission": ["SpecialMission"], "treasure": ["Box"], "music": ["BGM"], "whack": ["Zandler"],
-         "dice": ["Monopoly"], "blessing": ["VIP"]}
+         "dice": ["Monopoly"], "blessing": ["Bless", "IdolYarrel"], "present": ["PimsyPresent"],
+         "visitor": ["FlyingTobbo"]}
 
 
 def write(path, data, note=None):
@@ -462,14 +466,7 @@ def people(slug, block_file):
     keeper = KEEPERS.get(slug)
     if keeper:
         npc = f"Database/NPCs/{keeper}"
-        district = routes.PLAN["buildings"][slug]["district"]
-        start = None
-        for bench in routes.PLAN["benches"]:
-            if bench["district"] != district:
-                continue
-            way, length = routes.node_to_door(bench["node"], slug)
-            if way and len(way) > 1 and length <= ARRIVAL_REACH and (start is None or length > start[1]):
-                start = (way, length)
+        start = routes.arrival(slug, ARRIVAL_REACH)
         calls = []
         for shop in sorted(CALLING - {slug}, key=lambda other: list(block_file).index(other)):
             way, length = routes.door_to_door(slug, shop)
@@ -477,7 +474,7 @@ def people(slug, block_file):
                 calls.append({"CallBlock": block_file[shop], "WaypointTemplate": {"class": "WaypointTemplate",
                                                                                    "Waypoints": way}})
         found = {"GameNPC": npc, "UseNPCCall": True, "NPCCallWaypoints": calls}
-        if start:
+        if start[0]:
             found |= {"UseNPCSpawn": True, "NPCWaypointEntry": {
                 "NPC": npc, "Template": {"class": "WaypointTemplate", "Waypoints": start[0]}}}
     return found

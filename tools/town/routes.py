@@ -68,6 +68,33 @@ def door_to_door(a, b):
     return _waypoints(points), length
 
 
+def distances(start):
+    """The length of the shortest way from start to every node that it reaches."""
+    best = {start: 0.0}
+    queue = [(0.0, start)]
+    while queue:
+        cost, node = heapq.heappop(queue)
+        if cost > best[node]:
+            continue
+        for other, length in NEIGHBOURS[node]:
+            if cost + length < best.get(other, math.inf):
+                best[other] = cost + length
+                heapq.heappush(queue, (cost + length, other))
+    return best
+
+
+def arrival(b, reach):
+    """The walk of a newcomer to building b: from the farthest lane point within reach, so that the camera, which
+    meets the newcomer where it sets off, stays near the building."""
+    buildings = PLAN["buildings"]
+    found = distances(buildings[b]["node"])
+    candidates = [(length, node) for node, length in found.items() if 1.5 <= length <= reach]
+    if not candidates:
+        return None, math.inf
+    _, start = max(candidates)
+    return node_to_door(start, b)
+
+
 def node_to_door(node, b):
     buildings = PLAN["buildings"]
     path, length = shortest(node, buildings[b]["node"])

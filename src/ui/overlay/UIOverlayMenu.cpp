@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 
 #include "GameBuilder/blocks/GameBlock.h"
+#include "GameBuilder/items/GameItem.h"
+#include "GameBuilder/templates/AdUnitTemplate.h"
+#include "GameBuilder/templates/IconTemplate.h"
 #include "GameBuilder/user/ListRecords.h"
 #include "core/events/GameEvents.h"
 #include "engine/assets/Schema.h"
@@ -10,9 +13,16 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/text/Localization.h"
+#include "services/ads/AdsManager.h"
+#include "ui/alert/PopupAlertSetting.h"
 #include "ui/alerts/TextAlertEvents.h"
+#include "ui/blocks/UIPopupBlockManagement.h"
 #include "ui/popup/PopupManager.h"
 #include "world/blocks/GameBuilderBlockSettings.h"
+#include "world/tvhouse/GameBuilderTVHouseSettings.h"
+#include "world/visitors/GameBuilderFlyingTobboSettings.h"
+#include "world/visitors/GameBuilderIdolYarrelSettings.h"
+#include "world/visitors/GameBuilderPimsyPresentSettings.h"
 
 void UIOverlayMenu::Describe(Schema<UIOverlayMenu>& schema) {
     schema.Method("Click", &UIOverlayMenu::Click);
@@ -124,4 +134,97 @@ void UIOverlayMenuRoom::Action() {
         return;
     }
     block->EnterRoom();
+}
+
+namespace {
+
+Sprite* LargeIcon(const GameItem* item) {
+    if (!item) return nullptr;
+    return item->IconTemplate && item->IconTemplate->IconL ? item->IconTemplate->IconL : item->entryIcon;
+}
+
+// The number as a player writes it: 10 stays "10", 12.5 is "12.5".
+std::string PlainNumber(float value) {
+    return fmt::format("{}", value);
+}
+
+}  // namespace
+
+void UIOverlayMenuBless::Describe(Schema<UIOverlayMenuBless>& schema) {
+    schema.Extends<UIOverlayMenu>();
+    schema.Required("idolYarrelSettings", &UIOverlayMenuBless::idolYarrelSettings);
+    schema.Required("tvHouseSettings", &UIOverlayMenuBless::tvHouseSettings);
+}
+
+void UIOverlayMenuBless::Action() {
+    if (!PopupManager::Instance) return;
+    if (idolYarrelSettings->RunBless()) {
+        PopupManager::Instance->Show(PopupType::BlessTimer);
+        return;
+    }
+    PopupAlertSetting alert;
+    alert.message =
+        Localization::Translate("IdolYarrelBlessMessage", {{"VALUE", PlainNumber(idolYarrelSettings->BlessPercent)}});
+    alert.no = Localization::Translate("No");
+    alert.yes = Localization::Translate("WatchAd");
+    alert.yesEvent = [self = Handle<UIOverlayMenuBless>(this)] {
+        if (self) self->ClickYes();
+    };
+    alert.yesAd = tvHouseSettings->HasTicket();
+    PopupManager::Instance->ShowAlert(alert);
+}
+
+void UIOverlayMenuBless::ClickYes() {
+    GameBuilderIdolYarrelSettings* settings = idolYarrelSettings;
+    if (tvHouseSettings->UseTicket()) {
+        settings->BlessOn();
+        return;
+    }
+    if (!AdsManager::Instance || !settings->AdUnitTemplate) return;
+    AdsManager::Instance->Show(settings->AdUnitTemplate->entryName, "7", [settings](AdCallbackState state) {
+        if (state == AdCallbackState::Success) settings->BlessOn();
+    });
+}
+
+void UIOverlayMenuPimsyPresent::Describe(Schema<UIOverlayMenuPimsyPresent>& schema) {
+    schema.Extends<UIOverlayMenu>();
+    schema.Required("pimsyPresentSettings", &UIOverlayMenuPimsyPresent::pimsyPresentSettings);
+}
+
+void UIOverlayMenuPimsyPresent::Action() {
+    if (!PopupManager::Instance) return;
+    PopupManager::Instance->ShowBlockInfo({.title = Localization::Translate("PimsyPresentTitle"),
+                                           .subTitle = Localization::Translate("PimsyPresentSubTitle"),
+                                           .infoSprite = pimsyPresentSettings->BlockInfoSprite,
+                                           .message = Localization::Translate("PimsyPresentMessage"),
+                                           .rewardIcon = LargeIcon(pimsyPresentSettings->RewardItem),
+                                           .rewardAmount = pimsyPresentSettings->PrintRewardAmount()});
+}
+
+void UIOverlayMenuFlyingTobbo::Describe(Schema<UIOverlayMenuFlyingTobbo>& schema) {
+    schema.Extends<UIOverlayMenu>();
+    schema.Required("flyingTobboSettings", &UIOverlayMenuFlyingTobbo::flyingTobboSettings);
+}
+
+void UIOverlayMenuFlyingTobbo::Action() {
+    if (!PopupManager::Instance) return;
+    PopupManager::Instance->ShowBlockInfo({.title = Localization::Translate("FlyingTobboTitle"),
+                                           .subTitle = Localization::Translate("FlyingTobboSubTitle"),
+                                           .infoSprite = flyingTobboSettings->BlockInfoSprite,
+                                           .message = Localization::Translate("FlyingTobboMessage"),
+                                           .rewardIcon = LargeIcon(flyingTobboSettings->RewardItem),
+                                           .rewardAmount = flyingTobboSettings->PrintRewardAmount()});
+}
+
+void UIOverlayMenuIdolYarrel::Describe(Schema<UIOverlayMenuIdolYarrel>& schema) {
+    schema.Extends<UIOverlayMenu>();
+    schema.Required("idolYarrelSettings", &UIOverlayMenuIdolYarrel::idolYarrelSettings);
+}
+
+void UIOverlayMenuIdolYarrel::Action() {
+    if (!PopupManager::Instance) return;
+    PopupManager::Instance->ShowBlockInfo({.title = Localization::Translate("IdolYarrelTitle"),
+                                           .subTitle = Localization::Translate("IdolYarrelSubTitle"),
+                                           .infoSprite = idolYarrelSettings->BlockInfoSprite,
+                                           .message = Localization::Translate("IdolYarrelMessage", {{"VALUE", "20"}})});
 }

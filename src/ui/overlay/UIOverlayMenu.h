@@ -6,6 +6,10 @@
 class Button;
 class GameBlock;
 class GameBuilderBlockSettings;
+class GameBuilderFlyingTobboSettings;
+class GameBuilderIdolYarrelSettings;
+class GameBuilderPimsyPresentSettings;
+class GameBuilderTVHouseSettings;
 class Image;
 class Text;
 
@@ -57,6 +61,52 @@ class UIOverlayRecipe final : public UIOverlayMenuOpens<PopupType::Recipe> {};
 
 // The block's customer.
 class UIOverlayMenuBlockCustomer final : public UIOverlayMenu {
+private:
+    void Action() override;
+};
+
+// The blessing: its time left while it runs, otherwise the offer, for a ticket or an ad.
+class UIOverlayMenuBless final : public UIOverlayMenu {
+public:
+    static void Describe(Schema<UIOverlayMenuBless>& schema);
+
+    GameBuilderIdolYarrelSettings* idolYarrelSettings = nullptr;
+    GameBuilderTVHouseSettings* tvHouseSettings = nullptr;
+
+private:
+    void Action() override;
+    void ClickYes();
+};
+
+// The present's card.
+class UIOverlayMenuPimsyPresent final : public UIOverlayMenu {
+public:
+    static void Describe(Schema<UIOverlayMenuPimsyPresent>& schema);
+
+    GameBuilderPimsyPresentSettings* pimsyPresentSettings = nullptr;
+
+private:
+    void Action() override;
+};
+
+// The flying visitor's card.
+class UIOverlayMenuFlyingTobbo final : public UIOverlayMenu {
+public:
+    static void Describe(Schema<UIOverlayMenuFlyingTobbo>& schema);
+
+    GameBuilderFlyingTobboSettings* flyingTobboSettings = nullptr;
+
+private:
+    void Action() override;
+};
+
+// The blessing's card.
+class UIOverlayMenuIdolYarrel final : public UIOverlayMenu {
+public:
+    static void Describe(Schema<UIOverlayMenuIdolYarrel>& schema);
+
+    GameBuilderIdolYarrelSettings* idolYarrelSettings = nullptr;
+
 private:
     void Action() override;
 };

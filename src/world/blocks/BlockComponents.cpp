@@ -15,6 +15,7 @@
 #include "ui/alerts/UnlockAlertEvents.h"
 #include "ui/music/GameBuilderMusicSettings.h"
 #include "world/areas/DecorationRoot.h"
+#include "world/blocks/BlockNoticeBehaviour.h"
 #include "world/blocks/BlockRoot.h"
 #include "world/cars/WorldCar.h"
 #include "world/effects/VisualEffectsManager.h"
@@ -133,6 +134,12 @@ void BlockInOutBehaviour::SetActiveNPC(bool active) {
     if (!insideNPCVisual) return;
     insideNPCVisual->SetActive(active);
     if (active) Tweens::LocalMoveY(insideNPCVisual, 0, 1).From(0.3f);
+}
+
+void BlockNoticeBehaviour::Init(GameBlock& noticed, Template* test) {
+    if (noticed.UseNotice && test && OnBlockNoticeInited.HasListeners()) {
+        OnBlockNoticeInited.Raise(*test, Owner(), noticed.NoticeOffset);
+    }
 }
 
 void BlockUpgradeBehaviour::Init(GameBlock& newBlock) {

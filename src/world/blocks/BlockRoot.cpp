@@ -11,6 +11,7 @@
 #include "world/areas/DecorationRoot.h"
 #include "world/blocks/BlockComponents.h"
 #include "world/blocks/BlockFunctionBehaviour.h"
+#include "world/blocks/BlockNoticeBehaviour.h"
 #include "world/blocks/BlockProduction.h"
 #include "world/blocks/BuildBox.h"
 #include "world/camera/GameBuilderCameraSettings.h"
@@ -164,6 +165,7 @@ Routine BlockRoot::Builded(bool isSkipBuild) {
     look.Add<BlockClickBehaviour>().Init(*block);
     look.Add<BlockUpgradeBehaviour>().Init(*block);
     look.Add<BlockProductionBehaviour>().Init(*block, look, isSkipBuild);
+    look.Add<BlockNoticeBehaviour>().Init(*block, test);
 
     for (const GameBlock::BlockFunctionData& function : block->Functions) {
         if (!function.Prefab) continue;

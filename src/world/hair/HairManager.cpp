@@ -45,9 +45,9 @@ void HairManager::Init() {
 
 void HairManager::Produce(GameHair& hair, Vec3 from) {
     AutoSale();
-    // The blessing raises the price once it comes to the town; until then nothing is blessed.
-    const bool blessed = false;
+    const bool blessed = idolYarrelSettings && idolYarrelSettings->IsBless();
     std::string price = hair.SellPrice();
+    if (blessed) price = PrintBigInteger::MultipleByPercent(price, idolYarrelSettings->BlessValue);
     std::shared_ptr<const HairProduceEntry> record =
         UserManager::Instance->AddProduceHair(hair.ID, hair.HairProduce.Currency->ID, price, blessed);
     if (!standPool) return;

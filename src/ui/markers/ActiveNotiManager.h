@@ -1,0 +1,72 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/singleton/Singleton.h"
+
+class GameBuilderFlyingTobboSettings;
+class Template;
+
+// A marker on the screen that leads the camera to something out in the town while it is there.
+class IActiveNoti {
+public:
+    // Takes the marker off the screen for good.
+    virtual void Remove() = 0;
+    // What the marker leads to.
+    virtual void AddTarget(Object& target) = 0;
+
+protected:
+    virtual ~IActiveNoti() = default;
+};
+
+// Puts the markers of the things worth a visit under one parent on the screen; each key has its template.
+class ActiveNotiManager final : public Singleton<ActiveNotiManager> {
+public:
+    struct ActiveNotiData {
+        static void Describe(Schema<ActiveNotiData>& schema);
+
+        std::string key;
+        Template* prefab = nullptr;
+    };
+
+    static void Describe(Schema<ActiveNotiManager>& schema);
+    void Check(ContentCheck& check) const override;
+
+    // A new marker of that key; the caller removes it. Null for a key without a template.
+    IActiveNoti* Add(const std::string& key);
+
+    Handle<Object> content;
+    std::vector<ActiveNotiData> datas;
+};
+
+// Leads the camera to a station car, wherever it is when tapped.
+class StationCarNaviActive final : public Component, public IActiveNoti {
+public:
+    static void Describe(Schema<StationCarNaviActive>& schema);
+
+    void Remove() override;
+    void AddTarget(Object& newTarget) override { target = newTarget; }
+    void Click();
+
+private:
+    void OnCreate() override;
+
+    Handle<Object> target;
+};
+
+// Leads the camera to the flying visitor, which moves the camera to itself.
+class TobboNaviActive final : public Component, public IActiveNoti {
+public:
+    static void Describe(Schema<TobboNaviActive>& schema);
+
+    void Remove() override;
+    void AddTarget(Object&) override {}
+    void Click();
+
+    GameBuilderFlyingTobboSettings* flyingTobboSettings = nullptr;
+    std::string key;
+
+private:
+    void OnCreate() override;
+};
