@@ -120,7 +120,7 @@ CALLING = {"bun-bakery", "jam-cottage", "honey-hut", "dye-works", "hat-shop", "f
 VISIT_PAY = 4  # a calling shop's round pays this many plain rounds
 VISIT_REACH = 26  # the longest walk to a shop, in world units
 # How far a new keeper walks to its building.
-ARRIVAL_REACH = 4.5
+ARRIVAL_REACH = 3
 REST_SECONDS = 45
 
 # Where each district's sign stands: just inside the edge that faces the way in, as (x, y).

@@ -191,7 +191,7 @@ def templates():
                  "events": [[0.3, "CharacterShot.Hided"]], "to": {"Gone": "end"}},
         "Gone": {"tracks": {"Card:scale": 0}}}}
     write("Templates/Town/People/Shot", {"name": "Shot", "Animator": {"controller": card},
-        "CharacterShot": {"animator": ".", "nameText": "Name", "offset": [0, 0.6], "zoom": 2.4},
+        "CharacterShot": {"animator": ".", "nameText": "Name", "offset": [0, 1.3], "zoom": 3.1},
         "children": [{"name": "Card", "position": [0, 1.45], "children": [
             {"name": "Plaque", "SpriteRenderer": {"sprite": "Art/UI/title-plaque", "size": [2.2, 0.56],
                                                   "fit": "Sliced", "sortingLayer": "Top Overlay", "sortingOrder": 5}},

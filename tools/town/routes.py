@@ -88,10 +88,14 @@ def arrival(b, reach):
     meets the newcomer where it sets off, stays near the building."""
     buildings = PLAN["buildings"]
     found = distances(buildings[b]["node"])
-    candidates = [(length, node) for node, length in found.items() if 1.5 <= length <= reach]
-    if not candidates:
+    near = [(length, node) for node, length in found.items() if 1.2 <= length <= reach]
+    far = [(length, node) for node, length in found.items() if length > reach]
+    if near:
+        _, start = max(near)
+    elif far:
+        _, start = min(far)
+    else:
         return None, math.inf
-    _, start = max(candidates)
     return node_to_door(start, b)
 
 
