@@ -19,9 +19,9 @@
 #include "world/blocks/BlockRoot.h"
 #include "world/cars/WorldCar.h"
 #include "world/effects/VisualEffectsManager.h"
-#include "world/treasure/GameBuilderTreasureBoxSettings.h"
 #include "world/people/WorldNPC.h"
 #include "world/people/WorldNPCManager.h"
+#include "world/treasure/GameBuilderTreasureBoxSettings.h"
 
 void BlockClickBehaviour::Init(GameBlock& block) {
     gameBlock = &block;
