@@ -24,6 +24,8 @@ protected:
     }
     Vec3 Pawn() const { return board->Owner().Find("Pawn")->Position(); }
     Vec3 NodeTarget(int index) const { return board->Nodes()[index]->Target(); }
+    // The pawn stands on a node up to the rounding of its parents' transforms.
+    bool PawnOn(int index) const { return glm::distance(Pawn(), NodeTarget(index)) < 1e-3f; }
 
     GameBuilderMonopolySettings* dice = nullptr;
     Monopoly* board = nullptr;
@@ -33,16 +35,16 @@ TEST_F(MonopolyPopupTest, AThrowIsSettledAtOnceAndThenShownByTheDieAndThePawn) {
     Launch("fairground");
     Play("town");
     Open();
-    EXPECT_EQ(Pawn(), NodeTarget(0));
+    EXPECT_TRUE(PawnOn(0));
     board->DiceRoll();
     const int landing = dice->CurrentNodeIndex();
     ASSERT_GT(landing, 0);
     EXPECT_EQ(dice->CurrentLife(), 4) << "the life and the landing are saved as the die leaves the hand";
     Play("wait 0.1\nexpect-no MonopolyPopup/Panel/Body/RollPanel\nexpect-no ResultPanel");
     Play("wait 1.4\nexpect ResultPanel/Number \"" + std::to_string(landing) + "\"");
-    EXPECT_EQ(Pawn(), NodeTarget(0)) << "the pawn waits a second after the die rests";
+    EXPECT_TRUE(PawnOn(0)) << "the pawn waits a second after the die rests";
     Play("until MonopolyPopup/Panel/Body/RollPanel 6\nexpect-no ResultPanel");
-    EXPECT_EQ(Pawn(), NodeTarget(landing));
+    EXPECT_TRUE(PawnOn(landing));
     EXPECT_TRUE(board->Nodes()[landing]->IsEntered()) << "the tile under the pawn is lit";
     EXPECT_FALSE(board->Nodes()[0]->IsEntered());
 }
@@ -57,7 +59,7 @@ TEST_F(MonopolyPopupTest, ClosingWhileThePawnWalksFindsItOnTheLandingNodeNextTim
     PopupManager::Instance->AllClose();
     Play("wait 0.5");
     Open();
-    EXPECT_EQ(Pawn(), NodeTarget(landing));
+    EXPECT_TRUE(PawnOn(landing));
     Play("expect MonopolyPopup/Panel/Body/RollPanel\nexpect-no ResultPanel");
     EXPECT_EQ(dice->CurrentLife(), 4) << "nothing of the throw is undone or paid again";
 }
