@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "GameBuilder/templates/CustomValueTemplate.h"
 #include "core/numbers/CustomValueManager.h"
 #include "core/numbers/PrintBigInteger.h"
@@ -66,6 +68,15 @@ TEST_F(BigNumberTest, HundredDigitAmountsAreExact) {
     });
 }
 
+// A factor past 32 bits once it is scaled still counts, rounded to single precision: the last buildings' yields rise
+// by over a billion coins a level.
+TEST_F(BigNumberTest, FactorsBeyondThirtyTwoBitsWhenScaledStillCount) {
+    ExpectAll({
+        {Big::Multiple("5", 1e9f), "4999999897"},
+        {Curves::LevelingByAddition(100, "5199903066", 8, 1, 1299975766.0f), "1034780722726"},
+    });
+}
+
 TEST_F(BigNumberTest, BadOperandsAreErrorsButNothingDividesToZero) {
     for (const char* bad : {"", " ", "-", "1 2", "1.5", "1e3", "0x10", "12a", "--1"}) {
         EXPECT_THROW(Big::Add("1", bad), std::invalid_argument) << bad;
@@ -73,7 +84,8 @@ TEST_F(BigNumberTest, BadOperandsAreErrorsButNothingDividesToZero) {
     EXPECT_THROW(Big::Divide("5", "0"), std::invalid_argument);
     EXPECT_THROW(Big::Divide("5", 0.009f), std::invalid_argument);
     EXPECT_THROW(Big::Remainder("5", "0"), std::invalid_argument);
-    EXPECT_THROW(Big::Multiple("5", 1e9f), std::invalid_argument);
+    EXPECT_THROW(Big::Multiple("5", std::numeric_limits<float>::infinity()), std::invalid_argument);
+    EXPECT_THROW(Big::Multiple("5", std::numeric_limits<float>::quiet_NaN()), std::invalid_argument);
     EXPECT_THROW(Curves::LevelingByPower(0, "5", 1, 1, 2), std::invalid_argument);
     ExpectAll({{Big::Divide("", "junk"), "0"}, {Big::Divide("0", "0"), "0"}, {Big::Divide("0", 0.0f), "0"}});
 }

@@ -105,6 +105,8 @@ TEST_F(CheatPanelTest, BuildingEverythingRestartsThroughTheLogo) {
     ToTown();
     for (const GameBlock* block : GameDatabase::Instance->Blocks())
         EXPECT_EQ(UserManager::Instance->GetBlock(block->ID).amount, 1) << block->entryName;
+    // Every building pays a round, the last ones more than 32 bits of hundredths a level.
+    Play("wait 12");
 
     // Removing them all keeps those owned from the start.
     TestManager::Instance->RemoveAllBlock();

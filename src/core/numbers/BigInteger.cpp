@@ -24,12 +24,11 @@ mpz_class Parse(std::string_view text) {
 }
 
 mpz_class Scaled(float factor, int scale) {
-    constexpr float intLimit = 2147483648.0f;
+    // The product stays in single precision, so that 0.29 gives 29 hundredths as prices expect, but the whole number
+    // is not bounded to 32 bits: a late building's yield rises by more than 21 million coins a level.
     const float scaled = std::floor(factor * static_cast<float>(scale));
-    if (!(scaled >= -intLimit && scaled < intLimit)) {
-        throw std::invalid_argument(fmt::format("the factor {} is out of range", factor));
-    }
-    return static_cast<int>(scaled);
+    if (!std::isfinite(scaled)) throw std::invalid_argument(fmt::format("the factor {} is not a number", factor));
+    return mpz_class(static_cast<double>(scaled));
 }
 
 mpz_class Quotient(const mpz_class& dividend, const mpz_class& divisor) {

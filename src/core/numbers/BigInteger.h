@@ -14,6 +14,7 @@ inline constexpr int thousandths = 1000;
 // Digits with an optional sign and blanks around them; throws for anything else.
 mpz_class Parse(std::string_view text);
 // A factor as a whole number of 1/scale, rounded down in single precision: 1.05 is 104 hundredths. Prices depend on it.
+// Throws for infinity and NaN.
 mpz_class Scaled(float factor, int scale);
 // Truncates toward zero; throws for a zero divisor.
 mpz_class Quotient(const mpz_class& dividend, const mpz_class& divisor);
