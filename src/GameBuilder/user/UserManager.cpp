@@ -114,6 +114,10 @@ std::string Today() {
 
 }  // namespace
 
+UserManager::~UserManager() {
+    ProgressEpoch::Replaced();
+}
+
 void UserManager::Init() {
     LoadData();
     initialized = true;

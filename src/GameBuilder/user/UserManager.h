@@ -29,6 +29,9 @@ public:
     // Levels stop here, for a document with a higher one is unreadable.
     static constexpr int levelLimit = 10'000;
 
+    // The records it handed out go with it, so no definition may keep one.
+    ~UserManager() override;
+
     // ---- Loading and saving
 
     // Loads, saves and refunds room levels. Nothing is saved before this.
