@@ -14,4 +14,17 @@ struct LifeRecharge {
         return {static_cast<int>(over / chargeSeconds) + 1,
                 chargeSeconds - static_cast<int>(std::fmod(over, chargeSeconds))};
     }
+
+    // When a game's charge timer has ended: the lives it earned while it ran over, and the timer set going again
+    // for the next one while the game stays below its cap. Both mini-games' settings serve as `game`.
+    template <class Game, class Timer>
+    static void Settle(Game& game, Timer* timer) {
+        if (!timer || game.CurrentLife() >= game.MaxLife) return;
+        const LifeRecharge recharge = After(timer->OverTime(), game.LifeChargeTime);
+        game.ChargeLife(recharge.lives);
+        if (game.CurrentLife() < game.MaxLife) {
+            timer->AddSeconds(recharge.wait);
+            timer->Go();
+        }
+    }
 };

@@ -193,11 +193,5 @@ void GameBuilderMonopolySettings::TimerChanged(TimeSpan remain) {
 }
 
 void GameBuilderMonopolySettings::TimerEnded() {
-    if (!lifeTimer || CurrentLife() >= MaxLife) return;
-    const LifeRecharge recharge = LifeRecharge::After(lifeTimer->OverTime(), LifeChargeTime);
-    ChargeLife(recharge.lives);
-    if (CurrentLife() < MaxLife) {
-        lifeTimer->AddSeconds(recharge.wait);
-        lifeTimer->Go();
-    }
+    LifeRecharge::Settle(*this, lifeTimer);
 }

@@ -215,11 +215,5 @@ void GameBuilderZandlerSettings::TimerChanged(TimeSpan remain) {
 }
 
 void GameBuilderZandlerSettings::TimerEnded() {
-    if (!lifeTimer || CurrentLife() >= MaxLife) return;
-    const LifeRecharge recharge = LifeRecharge::After(lifeTimer->OverTime(), LifeChargeTime);
-    ChargeLife(recharge.lives);
-    if (CurrentLife() < MaxLife) {
-        lifeTimer->AddSeconds(recharge.wait);
-        lifeTimer->Go();
-    }
+    LifeRecharge::Settle(*this, lifeTimer);
 }
