@@ -46,7 +46,12 @@ Vec2 RequireTapPoint(std::string_view name) {
 
 }  // namespace
 
-Driver::Driver(const DriverOptions& options) : errors(std::make_unique<ErrorTrap>()), whim(options.seed) {
+Driver::Driver(const DriverOptions& options)
+    : errors(std::make_unique<ErrorTrap>()), whim(options.seed), options(options) {
+    Start();
+}
+
+void Driver::Start() {
     const LaunchOptions& launch = options.launch;
     Screen::Resize(launch.width, launch.height);
     // The wheel turns where the pointer is.
@@ -62,6 +67,16 @@ Driver::Driver(const DriverOptions& options) : errors(std::make_unique<ErrorTrap
     session->Start(options.scene);
     // So that the first command finds everything started and laid out.
     Frame();
+}
+
+void Driver::Restart(double secondsAway) {
+    Quit();
+    session.reset();
+    Rendering::Shutdown();
+    // The player comes back to the same store: the saved game is not laid in again.
+    options.now = Clock::Now() + static_cast<Clock::Microseconds>(secondsAway * Clock::second);
+    options.saveFile.clear();
+    Start();
 }
 
 Driver::~Driver() {

@@ -56,6 +56,8 @@ public:
 
     // An orderly quit, if the game has not quit by itself. The store can still be read.
     void Quit();
+    // Quits in order and launches again on the same store and content, the clock that many seconds further on.
+    void Restart(double secondsAway);
     bool HasQuit() const;
 
     // Chance for the player's side, apart from the game's own.
@@ -65,10 +67,12 @@ public:
     std::vector<std::string> TakeErrors();
 
 private:
+    void Start();
     void FailOnErrors();
 
     std::unique_ptr<ErrorTrap> errors;
     std::unique_ptr<Session> session;
     RandomStream whim;
+    DriverOptions options;
     bool toleratesErrors = false;
 };

@@ -116,6 +116,8 @@ constexpr Command commands[] = {
     {"wheel", "N", [](const Call& c) { c.driver.TurnWheel(static_cast<float>(c.words.Number(1))); }},
     {"key", "NAME", [](const Call& c) { c.driver.PressKey(KeyNamed(c.words[1])); }},
     {"away", "S", [](const Call& c) { c.driver.Away(c.words.Number(1, 0)); }},
+    {"restart", "", [](const Call& c) { c.driver.Restart(0); }},
+    {"restart", "S", [](const Call& c) { c.driver.Restart(c.words.Number(1, 0)); }},
     {"expect", "NAME", [](const Call& c) { c.driver.Expect(c.words[1]); }},
     {"expect", "NAME TEXT...", [](const Call& c) { c.driver.Expect(c.words[1], c.words.From(2)); }},
     {"expect-no", "NAME", [](const Call& c) { c.driver.ExpectNo(c.words[1]); }},

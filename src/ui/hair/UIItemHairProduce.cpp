@@ -150,6 +150,8 @@ void UIItemHairProduce::AutoSale() {
     HairManager::Instance->UnregisterProduce(*this);
     HairManager::Instance->HalfSell(*data.entry);
     if (isEnabled) {
+        // Its clip takes it out of the row; drawn last, its half price shows above the wig that moves up.
+        Owner().SetAsLastSibling();
         SetPlay("AutoSale");
     } else {
         ReturnToPool();
