@@ -8,6 +8,7 @@
 #include "ui/alerts/UIUnlockAlert.h"
 #include "ui/animation/FrameAnimations.h"
 #include "ui/bless/UIColorPulseController.h"
+#include "ui/bless/UIPopupBlessTimer.h"
 #include "ui/blocks/NewUIPopupBlockList.h"
 #include "ui/blocks/UIGroupNumber.h"
 #include "ui/blocks/UIPopupBlockManagement.h"
@@ -40,6 +41,7 @@
 #include "ui/popup/PopupManager.h"
 #include "ui/popup/UIArchitecture.h"
 #include "ui/popup/UIPopupBehaviour.h"
+#include "ui/present/UIPimsyPresent.h"
 #include "ui/quests/UIPopupQuest.h"
 #include "ui/quicklevelup/UIQuickLvUpBehaviour.h"
 #include "ui/recipe/UIPopupRecipe.h"
@@ -73,7 +75,7 @@ void RegisterUITypes(TypeRegistry& types) {
     types.Add<RedDotBehaviour, UITabController, UIVerticalTab>();
     types.Add<GameBuilderMusicSettings, UIPopupBGM, UIPoolBGM, UIItemBGM, UIBGMProgressBar>();
     types.Add<UIItemMenuBank, UIItemMenuBGM, UIItemMenuCloud, UIItemMenuZandler, UIItemMenuMail, UIItemMenuMonopoly>();
-    types.Add<UIItemMenuRecipe, UIItemMenuStation, UIItemMenuVIP>();
+    types.Add<UIItemMenuRecipe, UIItemMenuStation, UIItemMenuVIP, UIItemMenuIdolYarrel>();
     types.Add<UIPopupCollection, UIItemCollection, UIItemCollectionObjective>();
     types.Add<UIBlockClickBehaviour, UIBlockOverlayMenuBehaviour, UIOverlayMenuLevel, UIOverlayMenuRoom>();
     types.Add<UIOverlayMenuBlockCustomer>();
@@ -94,8 +96,8 @@ void RegisterUITypes(TypeRegistry& types) {
     types.Add<UIPopupBlockManagement, UIPopupBlockInfo, StatDisplay, UIItemStat>();
     types.Add<UIPopupHairList, UIItemHairList, UIItemHairProduce, HairProduceSpeedUpBehaviour, UIFlow>();
     types.Add<UIQuickLvUpBehaviour, UIPoolLevelUpSequential, UIItemLevelUpSequential, UILevelUpSequential>();
-    types.Add<UIColorPulseController>();
-    types.Add<UIOfflineRewardBehaviour, UIPopupOfflineReward>();
+    types.Add<UIColorPulseController, UIPopupBlessTimer, UIDisplayStandBehaviour>();
+    types.Add<UIOfflineRewardBehaviour, UIPopupOfflineReward, UIPimsyPresentBehaviour, UIBigPimsyPresentBehaviour>();
     types.Add<UIPopupStation, UIItemStation, UIItem, UIPopupRecipe, UIPopupSpecialMission, UISpecialMission>();
     types.Add<UIBaseItemIcon, UIBaseItem, UIPopupBlockDetail, UIButtonBlockDetail, UIItemBoxDetail, UIPopupBoxDetail>();
     types.Add<UIButtonBoxDetail, UIPopupSimpleDetail, UIButtonSimpleDetail>();

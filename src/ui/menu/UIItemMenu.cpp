@@ -1,13 +1,17 @@
 #include "ui/menu/UIItemMenu.h"
 
 #include "GameBuilder/blocks/GameBlock.h"
+#include "engine/assets/ContentCheck.h"
 #include "engine/assets/Schema.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Text.h"
 #include "engine/text/Localization.h"
 #include "ui/alert/PopupAlertSetting.h"
+#include "ui/bless/BlessOffer.h"
 #include "ui/cloud/UIPopupCloud.h"
 #include "ui/popup/PopupManager.h"
+#include "world/tvhouse/GameBuilderTVHouseSettings.h"
+#include "world/visitors/GameBuilderIdolYarrelSettings.h"
 
 namespace {
 
@@ -79,6 +83,22 @@ template class UIItemMenuOpens<PopupType::Monopoly>;
 template class UIItemMenuOpens<PopupType::Recipe>;
 template class UIItemMenuOpens<PopupType::Station>;
 template class UIItemMenuOpens<PopupType::TVHouse>;
+
+void UIItemMenuIdolYarrel::Describe(Schema<UIItemMenuIdolYarrel>& schema) {
+    schema.Extends<UIItemMenuRequirement>();
+    schema.Required("idolYarrelSettings", &UIItemMenuIdolYarrel::idolYarrelSettings);
+    schema.Required("tvHouseSettings", &UIItemMenuIdolYarrel::tvHouseSettings);
+}
+
+// Unlocked by another block than the blessing's own, the button would offer a blessing that cannot start.
+void UIItemMenuIdolYarrel::Check(ContentCheck& check) const {
+    if (requirementBlock && idolYarrelSettings && requirementBlock != idolYarrelSettings->RequirementBlock)
+        check.Error("requirementBlock", "is not the blessing's own RequirementBlock");
+}
+
+void UIItemMenuIdolYarrel::Click() {
+    BlessOffer::Show(*idolYarrelSettings, *tvHouseSettings);
+}
 
 void UIItemMenuCloud::Describe(Schema<UIItemMenuCloud>& schema) {
     schema.Extends<UIItemMenu>();

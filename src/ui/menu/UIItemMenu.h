@@ -51,7 +51,10 @@ protected:
 private:
     void BlockAdded(GameBlock& block);
 
+protected:
     GameBlock* requirementBlock = nullptr;
+
+private:
     // Says which building unlocks it, where the lock panel has room for that.
     Handle<Text> needText;
 };
@@ -70,6 +73,19 @@ class UIItemMenuMonopoly final : public UIItemMenuOpens<PopupType::Monopoly> {};
 class UIItemMenuRecipe final : public UIItemMenuOpens<PopupType::Recipe> {};
 class UIItemMenuStation final : public UIItemMenuOpens<PopupType::Station> {};
 class UIItemMenuVIP final : public UIItemMenuOpens<PopupType::TVHouse> {};
+
+// Dazzle's blessing: its time left while it runs, otherwise the offer, for a ticket or a poster.
+class UIItemMenuIdolYarrel final : public UIItemMenuRequirement {
+public:
+    static void Describe(Schema<UIItemMenuIdolYarrel>& schema);
+    void Check(ContentCheck& check) const override;
+
+private:
+    void Click() override;
+
+    GameBuilderIdolYarrelSettings* idolYarrelSettings = nullptr;
+    GameBuilderTVHouseSettings* tvHouseSettings = nullptr;
+};
 
 // Never locked: opens the cloud popup. It also offers to save to the cloud at once, for a save button of its own.
 class UIItemMenuCloud final : public UIItemMenu {

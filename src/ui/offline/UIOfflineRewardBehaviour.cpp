@@ -8,9 +8,11 @@
 #include "engine/text/WorldText.h"
 #include "ui/popup/PopupManager.h"
 #include "world/offline/GameBuilderOfflineRewardSettings.h"
+#include "world/visitors/GameBuilderPimsyPresentSettings.h"
 
 void UIOfflineRewardBehaviour::Describe(Schema<UIOfflineRewardBehaviour>& schema) {
     schema.Required("offlineRewardSettings", &UIOfflineRewardBehaviour::offlineRewardSettings);
+    schema.Field("pimsyPresentSettings", &UIOfflineRewardBehaviour::pimsyPresentSettings);
     schema.Required("root", &UIOfflineRewardBehaviour::root);
     schema.Required("rewardIcon", &UIOfflineRewardBehaviour::rewardIcon);
     schema.Required("rewardText", &UIOfflineRewardBehaviour::rewardText);
@@ -40,6 +42,8 @@ void UIOfflineRewardBehaviour::Show() {
     const GameItem& item = *offlineRewardSettings->RewardItem;
     rewardIcon->sprite = item.IconTemplate ? item.IconTemplate->IconS : item.entryIcon;
     rewardText->SetText(offlineRewardSettings->PrintRewardAmount());
+    // The present waits behind the bubble.
+    if (pimsyPresentSettings) pimsyPresentSettings->HidePimsyPresent();
     if (!root->IsActiveSelf()) {
         root->SetActive(true);
         Tweens::Scale(root, Vec3(1), 0.35f).From(Vec3(0.2f, 0.2f, 1)).Ease(Ease::OutBack);
@@ -47,6 +51,7 @@ void UIOfflineRewardBehaviour::Show() {
 }
 
 void UIOfflineRewardBehaviour::Hide() {
+    if (pimsyPresentSettings) pimsyPresentSettings->ShowPimsyPresent();
     root->SetActive(false);
 }
 

@@ -4,10 +4,12 @@
 #include "engine/scene/Component.h"
 
 class GameBuilderOfflineRewardSettings;
+class GameBuilderPimsyPresentSettings;
 class SpriteRenderer;
 class WorldText;
 
-// The bubble in the town that offers the offline reward once it is due; a tap on it opens the popup.
+// The bubble in the town that offers the offline reward once it is due; a tap on it opens the popup. While it shows,
+// the present's button stays hidden.
 class UIOfflineRewardBehaviour final : public Component, public IPointerClickHandler {
 public:
     static void Describe(Schema<UIOfflineRewardBehaviour>& schema);
@@ -25,6 +27,7 @@ private:
     void OnPointerClick(const PointerEvent&) override { ClickOfflineReward(); }
 
     GameBuilderOfflineRewardSettings* offlineRewardSettings = nullptr;
+    GameBuilderPimsyPresentSettings* pimsyPresentSettings = nullptr;
     Handle<Object> root;
     Handle<SpriteRenderer> rewardIcon;
     Handle<WorldText> rewardText;

@@ -4,7 +4,6 @@
 
 #include "GameBuilder/blocks/GameBlock.h"
 #include "GameBuilder/items/GameItem.h"
-#include "GameBuilder/templates/AdUnitTemplate.h"
 #include "GameBuilder/templates/IconTemplate.h"
 #include "GameBuilder/user/ListRecords.h"
 #include "core/events/GameEvents.h"
@@ -13,9 +12,8 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/text/Localization.h"
-#include "services/ads/AdsManager.h"
-#include "ui/alert/PopupAlertSetting.h"
 #include "ui/alerts/TextAlertEvents.h"
+#include "ui/bless/BlessOffer.h"
 #include "ui/blocks/UIPopupBlockManagement.h"
 #include "ui/popup/PopupManager.h"
 #include "world/blocks/GameBuilderBlockSettings.h"
@@ -143,11 +141,6 @@ Sprite* LargeIcon(const GameItem* item) {
     return item->IconTemplate && item->IconTemplate->IconL ? item->IconTemplate->IconL : item->entryIcon;
 }
 
-// The number as a player writes it: 10 stays "10", 12.5 is "12.5".
-std::string PlainNumber(float value) {
-    return fmt::format("{}", value);
-}
-
 }  // namespace
 
 void UIOverlayMenuBless::Describe(Schema<UIOverlayMenuBless>& schema) {
@@ -157,33 +150,7 @@ void UIOverlayMenuBless::Describe(Schema<UIOverlayMenuBless>& schema) {
 }
 
 void UIOverlayMenuBless::Action() {
-    if (!PopupManager::Instance) return;
-    if (idolYarrelSettings->RunBless()) {
-        PopupManager::Instance->Show(PopupType::BlessTimer);
-        return;
-    }
-    PopupAlertSetting alert;
-    alert.message =
-        Localization::Translate("IdolYarrelBlessMessage", {{"VALUE", PlainNumber(idolYarrelSettings->BlessPercent)}});
-    alert.no = Localization::Translate("No");
-    alert.yes = Localization::Translate("WatchAd");
-    alert.yesEvent = [self = Handle<UIOverlayMenuBless>(this)] {
-        if (self) self->ClickYes();
-    };
-    alert.yesAd = tvHouseSettings->HasTicket();
-    PopupManager::Instance->ShowAlert(alert);
-}
-
-void UIOverlayMenuBless::ClickYes() {
-    GameBuilderIdolYarrelSettings* settings = idolYarrelSettings;
-    if (tvHouseSettings->UseTicket()) {
-        settings->BlessOn();
-        return;
-    }
-    if (!AdsManager::Instance || !settings->AdUnitTemplate) return;
-    AdsManager::Instance->Show(settings->AdUnitTemplate->entryName, "7", [settings](AdCallbackState state) {
-        if (state == AdCallbackState::Success) settings->BlessOn();
-    });
+    BlessOffer::Show(*idolYarrelSettings, *tvHouseSettings);
 }
 
 void UIOverlayMenuPimsyPresent::Describe(Schema<UIOverlayMenuPimsyPresent>& schema) {

@@ -75,7 +75,6 @@ public:
 
 private:
     void Action() override;
-    void ClickYes();
 };
 
 // The present's card.

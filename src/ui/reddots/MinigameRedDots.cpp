@@ -6,6 +6,7 @@
 #include "minigames/monopoly/GameBuilderMonopolySettings.h"
 #include "minigames/zandler/GameBuilderZandlerSettings.h"
 #include "ui/reddots/RedDotBehaviour.h"
+#include "world/visitors/GameBuilderIdolYarrelSettings.h"
 
 namespace {
 
@@ -38,7 +39,41 @@ private:
     Settings* settings = nullptr;
 };
 
+class IdolYarrelRedDot final : public IRedDotObserver, public Tracked {
+public:
+    void Init(RedDotType, Image& dot) override {
+        image = &dot;
+        settings = GameDatabase::Instance ? &GameDatabase::Instance->IdolYarrelSettings() : nullptr;
+        if (!settings) return;
+        if (settings->RequirementBlock)
+            settings->RequirementBlock->OnBlockAdded.Subscribe(this, &IdolYarrelRedDot::BlockAdded);
+        settings->OnIdolYarrelBlessStarted.Subscribe(this, &IdolYarrelRedDot::SetRedDot);
+        settings->OnIdolYarrelBlessEnded.Subscribe(this, &IdolYarrelRedDot::SetRedDot);
+        SetRedDot();
+    }
+
+    void Clear() override {
+        if (!settings) return;
+        if (settings->RequirementBlock) settings->RequirementBlock->OnBlockAdded.UnsubscribeAll(this);
+        settings->OnIdolYarrelBlessStarted.UnsubscribeAll(this);
+        settings->OnIdolYarrelBlessEnded.UnsubscribeAll(this);
+    }
+
+private:
+    void BlockAdded(GameBlock&) { SetRedDot(); }
+    void SetRedDot() {
+        if (image) image->SetEnabled(settings->Unlocked() && !settings->RunBless());
+    }
+
+    Handle<Image> image;
+    GameBuilderIdolYarrelSettings* settings = nullptr;
+};
+
 }  // namespace
+
+std::unique_ptr<IRedDotObserver> CreateIdolYarrelRedDot() {
+    return std::make_unique<IdolYarrelRedDot>();
+}
 
 std::unique_ptr<IRedDotObserver> CreateMonopolyRedDot() {
     return std::make_unique<

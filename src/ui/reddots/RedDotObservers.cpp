@@ -297,8 +297,7 @@ std::unique_ptr<IRedDotObserver> RedDotBehaviour::CreateObserver(RedDotType type
     if (flags & hairKinds) return std::make_unique<HairRedDot>();
     if (flags & questKinds) return std::make_unique<QuestRedDot>();
     if (flags & static_cast<int>(RedDotType::Monopoly)) return CreateMonopolyRedDot();
-    // The blessing's dot waits for the blessing's rules.
-    if (flags & static_cast<int>(RedDotType::IdolYarrel)) return nullptr;
+    if (flags & static_cast<int>(RedDotType::IdolYarrel)) return CreateIdolYarrelRedDot();
     if (flags & static_cast<int>(RedDotType::Zandler)) return CreateZandlerRedDot();
     if (flags & collectionKinds) return std::make_unique<CollectionRedDot>();
     if (flags & static_cast<int>(RedDotType::Notice)) return std::make_unique<NoticeRedDot>();

@@ -18,6 +18,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Template.h"
 #include "engine/text/WorldText.h"
+#include "ui/markers/ActiveNotiManager.h"
 #include "world/cars/WorldCarManager.h"
 #include "world/effects/VisualEffectsManager.h"
 
@@ -159,6 +160,19 @@ void StationCarRoot::OnStart() {
     if (StationCarReward* reward = bubble.GetInChildren<StationCarReward>(Inactive::Include)) {
         reward->SetItem(*this, *pickReward.item, pickReward.amount);
     }
+    if (ActiveNotiManager::Instance) {
+        activeNoti = ActiveNotiManager::Instance->Add("stationcar");
+        if (IActiveNoti* noti = activeNoti) noti->AddTarget(Owner());
+    }
+}
+
+void StationCarRoot::OnDestroy() {
+    RemoveNoti();
+}
+
+void StationCarRoot::RemoveNoti() {
+    if (IActiveNoti* noti = activeNoti) noti->Remove();
+    activeNoti = nullptr;
 }
 
 void StationCarRoot::Drop() {
@@ -171,9 +185,10 @@ void StationCarRoot::Drop() {
         VisualEffectsManager::Instance->Show(dropVisualEffectEntry, Owner());
     }
     Bounce();
-    if (getDropCount >= dropCount && rewardObj) {
-        rewardObj->Destroy();
+    if (getDropCount >= dropCount) {
+        if (rewardObj) rewardObj->Destroy();
         rewardObj = nullptr;
+        RemoveNoti();
     }
 }
 

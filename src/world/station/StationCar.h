@@ -10,6 +10,7 @@
 #include "world/cars/CarRoot.h"
 
 class GameBoxTable;
+class IActiveNoti;
 class GameCar;
 class GameItem;
 class GameTimer;
@@ -97,10 +98,14 @@ public:
 
 private:
     void OnStart() override;
+    void OnDestroy() override;
     void OnPointerClick(const PointerEvent&) override { Drop(); }
+    void RemoveNoti();
 
     int getDropCount = 0;
     Handle<Object> rewardObj;
+    // The marker that leads the camera here while the bubble lasts.
+    Handle<IActiveNoti> activeNoti;
     struct Pick {
         GameItem* item = nullptr;
         std::string amount;

@@ -41,12 +41,12 @@ TEST_F(SideMenuTest, CloudAndMailAreOpenFromTheStartAndEachUnlockedButtonOpensIt
 
     Launch("feature-buildings");
     Open();
-    for (const char* name : {"BGMButton", "BankButton", "RecipeButton", "StationButton", "VIPButton", "ZandlerButton",
-                             "MonopolyButton", "CloudButton", "MailButton"}) {
+    for (const char* name : {"BGMButton", "BankButton", "RecipeButton", "StationButton", "VIPButton", "BlessButton",
+                             "ZandlerButton", "MonopolyButton", "CloudButton", "MailButton"}) {
         Play(std::string("expect ") + name + "/Unlocked");
     }
-    // Both games have lives left.
-    Play("expect ZandlerButton/RedDot\nexpect MonopolyButton/RedDot");
+    // Both games have lives left, and the blessing can be started.
+    Play("expect ZandlerButton/RedDot\nexpect MonopolyButton/RedDot\nexpect BlessButton/RedDot");
     Play("key Escape\nwait 0.5");
     struct Opens {
         const char* button;

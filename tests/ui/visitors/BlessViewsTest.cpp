@@ -1,0 +1,96 @@
+#include "GameBuilder/database/GameDatabase.h"
+#include "GameBuilder/products/GameHair.h"
+#include "GameBuilder/user/ListRecords.h"
+#include "GameBuilder/user/UserManager.h"
+#include "core/numbers/PrintBigInteger.h"
+#include "playtest/Sight.h"
+#include "support/GameTest.h"
+#include "ui/hair/UIItemHairProduce.h"
+#include "world/tvhouse/GameBuilderTVHouseSettings.h"
+#include "world/visitors/GameBuilderIdolYarrelSettings.h"
+
+namespace {
+
+// The star stage stands in this town, so the blessing can be had from the side menu and from the stage's menu.
+class BlessViewsTest : public GameTest {
+protected:
+    void Boot() {
+        Launch("visitors");
+        Play("town\nwait 1");
+        bless = &GameDatabase::Instance->IdolYarrelSettings();
+    }
+    void OpenMenu() { Play("tap MenuButton\nuntil MenuPopup/Panel/Body/Buttons\nwait 0.5"); }
+
+    GameBuilderIdolYarrelSettings* bless = nullptr;
+};
+
+TEST_F(BlessViewsTest, ATicketStartsTheBlessingAndTheMenuThenShowsItsTimeLeftUntilItEnds) {
+    Boot();
+    Play("expect MenuButton/BlessRedDot\nexpect-no Stand/BlessSparkle");
+    OpenMenu();
+    Play("expect BlessButton/Unlocked\nexpect BlessButton/RedDot");
+    GameDatabase::Instance->TVHouseSettings().ChargeTicket(1);
+    Play("tap BlessButton\nuntil AlertPopup/Panel/Body/YesButton\nwait 0.4\nexpect-no MenuPopup");
+    Play("expect AlertPopup/Panel/Body/Message \"10%\"\nexpect YesButton/Ticket");
+    Play("tap YesButton\nwait 1.2");
+    EXPECT_TRUE(bless->RunBless());
+    EXPECT_FALSE(GameDatabase::Instance->TVHouseSettings().HasTicket());
+    Play("expect-no MenuButton/BlessRedDot\nexpect Stand/BlessSparkle");
+
+    // While it runs the same button shows the time left, and the popup counts down and closes at the end.
+    OpenMenu();
+    Play("expect-no BlessButton/RedDot\ntap BlessButton\nuntil BlessTimerPopup/Panel/Body/Bar\nwait 0.3");
+    Play(
+        "expect BlessTimerPopup/Panel/Body/Bar/Time \"00:5\"\nwait 20\nexpect BlessTimerPopup/Panel/Body/Bar/Time "
+        "\"00:3\"");
+    Play("wait 40\nexpect-no BlessTimerPopup");
+    EXPECT_FALSE(bless->RunBless());
+    Play("expect MenuButton/BlessRedDot\nexpect-no Stand/BlessSparkle");
+}
+
+TEST_F(BlessViewsTest, ThePosterBlessesOnlyWhenWatchedToItsEndAndTheStagesMenuOffersTheSame) {
+    Boot();
+    OpenMenu();
+    Play("tap BlessButton\nuntil AlertPopup/Panel/Body/YesButton\nwait 0.4\nexpect-no YesButton/Ticket");
+    Play("tap NoButton\nwait 0.5\nexpect-no AlertPopup");
+    EXPECT_FALSE(bless->RunBless());
+    // The stage's own menu, beside the balloon's box: the same offer, and a poster watched to its end.
+    Play("tap TobboMarker\nwait 2");
+    Play("tap BlockRoot/star-stage\nuntil OverlayBless\nwait 0.3\nexpect OverlayBless/RedDot\ntap OverlayBless");
+    Play("until AlertPopup/Panel/Body/YesButton\nwait 0.4\ntap YesButton\nuntil PosterAd/Countdown/Watched 10");
+    Play("tap PosterAd/CloseButton\nwait 1.5");
+    EXPECT_TRUE(bless->RunBless());
+    Play("tap BlockRoot/star-stage\nuntil OverlayBless\nwait 0.3\nexpect-no OverlayBless/RedDot\ntap OverlayBless");
+    Play("until BlessTimerPopup/Panel/Body/Bar\nexpect-no AlertPopup");
+}
+
+TEST_F(BlessViewsTest, AWigMadeDuringTheBlessingMayComeOutBlessedAndSellsForATenthMore) {
+    Boot();
+    // Every wig is blessed while it runs, so the test need not wait for chance; a restart reads the content again.
+    bless->BlessPercent = 100;
+    const size_t before = UserManager::Instance->sl.hairProduces.size();
+    bless->BlessOn();
+    Play("wait 6");
+    const auto& shelf = UserManager::Instance->sl.hairProduces;
+    ASSERT_GT(shelf.size(), before);
+    const HairProduceEntry made = *shelf.back();
+    EXPECT_TRUE(made.isBless);
+    const GameHair& hair = GameDatabase::Instance->Hairs().Get(made.hairId);
+    EXPECT_EQ(made.sellPrice, PrintBigInteger::MultipleByPercent(hair.SellPrice(), bless->BlessValue));
+    EXPECT_NE(made.sellPrice, hair.SellPrice());
+    // Its shelf item glows and sparkles once landed, and sells at the raised price.
+    UIItemHairProduce* item = nullptr;
+    for (Object* shown : Sight::AllVisible("Shelf/ShelfItem")) {
+        auto* candidate = shown->Get<UIItemHairProduce>();
+        if (candidate && candidate->Data().entry && candidate->Data().entry->isBless) item = candidate;
+    }
+    ASSERT_NE(item, nullptr);
+    Play("expect Shelf/ShelfItem/Slot/Sparkle\nexpect Shelf/ShelfItem/Slot/Glow");
+    const std::string price = item->Data().entry->sellPrice;
+    const long long coins = std::stoll(UserManager::Instance->GetCurrency(made.sellCurrencyId).amount);
+    item->Sale();
+    // The town's other earnings may come on top.
+    EXPECT_GE(std::stoll(UserManager::Instance->GetCurrency(made.sellCurrencyId).amount) - coins, std::stoll(price));
+}
+
+}  // namespace

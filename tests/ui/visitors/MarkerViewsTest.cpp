@@ -1,0 +1,45 @@
+#include "GameBuilder/user/UserManager.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Object.h"
+#include "playtest/Sight.h"
+#include "support/GameTest.h"
+
+namespace {
+
+class MarkerViewsTest : public GameTest {
+protected:
+    static long long Coins() { return std::stoll(UserManager::Instance->GetCurrency(1).amount); }
+    static Vec2 CameraAt() { return Vec2(Camera::Main()->Owner().Position()); }
+};
+
+TEST_F(MarkerViewsTest, TheBalloonsMarkerLeadsToItAndGoesWithItOnceTenTapsHaveEmptiedIt) {
+    Launch("visitors");
+    Play("town\nwait 2\nexpect TobboMarker \"Balloon\"\nexpect-no Balloon");
+    Play("tap TobboMarker\nwait 2\nexpect Balloon");
+    const long long before = Coins();
+    for (int tap = 1; tap <= 9; ++tap) Play("tap Balloon\nwait 1.2");
+    EXPECT_GT(Coins(), before);
+    Play("expect TobboMarker");
+    const long long nine = Coins();
+    Play("tap Balloon\nwait 0.3");
+    EXPECT_GT(Coins(), nine);
+    // Emptied, it waits out its pause and rises out of its box; a tap on the way up drops nothing more.
+    const long long ten = Coins();
+    Play("tap Balloon\nwait 0.2");
+    EXPECT_EQ(Coins(), ten);
+    Play("wait 8\nexpect-no Balloon\nexpect-no TobboMarker");
+}
+
+TEST_F(MarkerViewsTest, EachRewardCarHasAMarkerUntilItsBubbleIsEmpty) {
+    Launch("traffic");
+    Play("town\nuntil StationCarMarker 40\nwait 0.5\nexpect StationCarMarker \"Car\"");
+    const Vec2 before = CameraAt();
+    Play("tap StationCarMarker\nwait 1");
+    EXPECT_NE(CameraAt(), before) << "the camera goes to the car";
+    Play("until Traffic/Trip/RewardCarRoot/RewardBubble 20\nwait 0.5");
+    const size_t markers = Sight::AllVisible("StationCarMarker").size();
+    for (int tap = 0; tap < 3; ++tap) Play("tap Traffic/Trip/RewardCarRoot/RewardBubble\nwait 0.3");
+    EXPECT_EQ(Sight::AllVisible("StationCarMarker").size(), markers - 1) << "the emptied car's marker is gone";
+}
+
+}  // namespace
