@@ -2,7 +2,12 @@
 #include "GameBuilder/products/GameHair.h"
 #include "GameBuilder/user/ListRecords.h"
 #include "GameBuilder/user/UserManager.h"
+#include "core/audio/GameAudioManager.h"
 #include "core/numbers/PrintBigInteger.h"
+#include "engine/assets/Assets.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/Object.h"
 #include "playtest/Sight.h"
 #include "support/GameTest.h"
 #include "ui/hair/UIItemHairProduce.h"
@@ -19,6 +24,15 @@ protected:
         Play("town\nwait 1");
         bless = &GameDatabase::Instance->IdolYarrelSettings();
     }
+    static bool Sounding(const std::string& path) {
+        const AudioClip* clip = Assets::Find<AudioClip>(path);
+        for (AudioSource* source : GameAudioManager::Instance->Owner().GetAllInChildren<AudioSource>()) {
+            for (const AudioClip* playing : source->OneShots()) {
+                if (playing == clip) return true;
+            }
+        }
+        return false;
+    }
     void OpenMenu() { Play("tap MenuButton\nuntil MenuPopup/Panel/Body/Buttons\nwait 0.5"); }
 
     GameBuilderIdolYarrelSettings* bless = nullptr;
@@ -27,12 +41,15 @@ protected:
 TEST_F(BlessViewsTest, ATicketStartsTheBlessingAndTheMenuThenShowsItsTimeLeftUntilItEnds) {
     Boot();
     Play("expect MenuButton/BlessRedDot\nexpect-no Stand/BlessSparkle");
+    EXPECT_FALSE(Sounding("Audio/Effects/blessing")) << "the launch's pass through the blessing's start is silent";
     OpenMenu();
     Play("expect BlessButton/Unlocked\nexpect BlessButton/RedDot");
     GameDatabase::Instance->TVHouseSettings().ChargeTicket(1);
     Play("tap BlessButton\nuntil AlertPopup/Panel/Body/YesButton\nwait 0.4\nexpect-no MenuPopup");
     Play("expect AlertPopup/Panel/Body/Message \"10%\"\nexpect YesButton/Ticket");
-    Play("tap YesButton\nwait 1.2");
+    Play("tap YesButton\nwait 0.2");
+    EXPECT_TRUE(Sounding("Audio/Effects/blessing")) << "Dazzle's chime as the shelf starts to sparkle";
+    Play("wait 1");
     EXPECT_TRUE(bless->RunBless());
     EXPECT_FALSE(GameDatabase::Instance->TVHouseSettings().HasTicket());
     Play("expect-no MenuButton/BlessRedDot\nexpect Stand/BlessSparkle");
