@@ -46,6 +46,7 @@
 #include "ui/quicklevelup/UIQuickLvUpBehaviour.h"
 #include "ui/recipe/UIPopupRecipe.h"
 #include "ui/reddots/RedDotBehaviour.h"
+#include "ui/rooms/UIPopupRoomCharacter.h"
 #include "ui/rooting/ItemRootingManager.h"
 #include "ui/rooting/UIItemRootingBehaviour.h"
 #include "ui/scenenotices/GameSceneNoticeManager.h"
@@ -53,6 +54,8 @@
 #include "ui/settings/UIPopupSetting.h"
 #include "ui/shop/UIItemShopList_Old.h"
 #include "ui/shop/UIPopupShopList.h"
+#include "ui/skins/SkinButtons.h"
+#include "ui/skins/SkinEquipButtons.h"
 #include "ui/station/UIPopupStation.h"
 #include "ui/tabs/UITabController.h"
 #include "ui/treasure/UIPopupTreasureBox.h"
@@ -104,4 +107,5 @@ void RegisterUITypes(TypeRegistry& types) {
     types.Add<UIPopupShopList, UIItemShopList, UIItemShopList_Old, UIPopupSelectAmount>();
     types.Add<TreasureBox, UIPoolValueItem, UITreasureBoxItem, UIPopupTreasureBox>();
     types.Add<UIPopupTreasureBoxDetail, UIItemTreasureBoxDetail>();
+    types.Add<UIPopupRoomCharacter, SkinButton, SkinButtons, SkinEquipButtons>();
 }

@@ -10,6 +10,8 @@ from pen import ROSE, at, ellipse, ground_shadow, path, save
 PICTURE_BOX = (-100, -130, 200, 260)
 PICTURE_SCALE = 2
 PICTURE_SOLES = 116
+# A skin's thumbnail: the portrait's head and shoulders, tall hats included.
+THUMB_BOX = (-80, -130, 160, 172)
 SHADOWS = {"shadow": (24, 7), "shadow-side": (21, 6)}
 DIRECTIONS = {"down": DOWN, "up": UP, "right": SIDE, "left": SIDE}
 
@@ -53,6 +55,10 @@ def save_picture(name, parts, flip=False):
     save("People/" + name, PICTURE_BOX, at(0, PICTURE_SOLES, parts, scale=PICTURE_SCALE, flip=flip))
 
 
+def save_thumb(name, look):
+    save("People/Thumbs/" + name, THUMB_BOX, at(0, PICTURE_SOLES, figure(look), scale=PICTURE_SCALE))
+
+
 def save_layers():
     for folder, names, draw in (("Heads", HEADS, head), ("Hair", HAIR, hair), ("Outfits", OUTFITS, outfit)):
         for name in names:
@@ -78,5 +84,8 @@ if __name__ == "__main__":
     save_layers()
     for name, look in looks(TOWNSPEOPLE | CUSTOMERS):
         save_picture("Portraits/" + name, figure(look))
+    # The townspeople of several looks wear them as skins.
+    for name, look in looks({name: cast for name, cast in TOWNSPEOPLE.items() if len(cast) > 2}):
+        save_thumb(name, look)
     for name, look in looks(CUSTOMERS):
         save_frames(name, look)

@@ -3,7 +3,8 @@
 For every look of the cast: its sprite set. Townspeople are stacked from layers (Art/Sets/People), the customers are
 whole frames (Art/Sets/Customers, with the categories that the customers' step list reads). Then the figures' templates
 and animations, the 34 townspeople (Database/NPCs, IDs 1 to 34 in the cast's order) and the customers' own figures
-(IDs 101 on), the tap's greeting, and their names in both languages.
+(IDs 101 on), the tap's greeting, and their names in both languages. A townsperson of several looks wears skins
+(Database/Skins): the first look is its own from the start, the others are sold or given as rewards (SKIN_PRICES).
 
     python3 tools/town/people.py
 """
@@ -41,6 +42,36 @@ NAMES = {
 # What a tapped townsperson says, one picked by the tap's effect.
 GREETINGS = [("NPC_Hello", "Hello!", "안녕!"), ("NPC_Baa", "Lovely day!", "좋은 날이야!"),
              ("NPC_Hum", "Hmm-hmm~", "흠흠~"), ("NPC_Fluff", "Fluffy!", "폭신폭신!")]
+
+# What a townsperson's later looks cost, by file name: an (item, amount) for each, or None for a look that only a
+# reward gives (Database/Items/Skins, which the rooms' collections hand out).
+SKIN_PRICES = {
+    "bobbin": (("hearts", "200"), None), "snip": (("hearts", "250"), ("gems", "30")),
+    "mousse": (("hearts", "300"), ("gems", "40")),
+    "willow": (("hearts", "600"), None), "twine": (("hearts", "700"), ("gems", "50")),
+    "lacey": (("hearts", "800"), ("gems", "60")),
+    "doze": (("hearts", "1500"), None), "quilt": (("hearts", "1800"), ("gems", "70")),
+    "cocoa": (("hearts", "2000"), ("gems", "80")),
+}
+# The looks' names, in English and Korean, in the cast's order; a banner shows "<name>'s <look>" when one is had.
+LOOK_NAMES = {
+    "bobbin": [("coral smock", "산호색 작업복"), ("sailor suit", "세일러복"), ("crown and rose gown", "왕관과 장밋빛 드레스")],
+    "snip": [("salon apron", "미용실 앞치마"), ("beret and stripes", "베레모와 줄무늬 옷"), ("golden suit", "황금 정장")],
+    "mousse": [("sky smock", "하늘색 작업복"), ("bobble hat and jumper", "방울 모자와 스웨터"),
+               ("plumes and golden gown", "깃털 장식과 황금 드레스")],
+    "willow": [("mint dress", "민트색 원피스"), ("sun hat and dungarees", "밀짚모자와 멜빵바지"),
+               ("garland and teal gown", "화관과 청록 드레스")],
+    "twine": [("blue dungarees", "파란 멜빵바지"), ("goggles and red uniform", "고글과 빨간 제복"),
+              ("crown and berry robe", "왕관과 베리색 망토")],
+    "lacey": [("rose dress", "장밋빛 원피스"), ("baker's apron", "제빵사 앞치마"),
+              ("golden crown and plum gown", "황금 왕관과 자두색 드레스")],
+    "doze": [("sky pyjamas", "하늘색 잠옷"), ("bobble hat and jumper", "방울 모자와 스웨터"),
+             ("star hat and night robe", "별 모자와 밤하늘 망토")],
+    "quilt": [("lilac apron", "라일락 앞치마"), ("starry pyjamas", "별무늬 잠옷"), ("plum top hat and suit", "자두색 중절모와 정장")],
+    "cocoa": [("mint jumper", "민트색 스웨터"), ("post uniform", "우체부 제복"), ("garland and rose gown", "화관과 장밋빛 드레스")],
+}
+# A skin's ID is its townsperson's times ten and its look's number; a reward's item is SKIN_ITEM_ID on, in order.
+SKIN_ITEM_ID = 71
 
 # The walk: a step is half a second, and the figure leans and bobs into it.
 STEP = 0.25
@@ -229,6 +260,38 @@ def figure(npc_id, name, visual, look_set, animator, species, greeting):
                 "Text": greeting}}
 
 
+def skins(npc_id, name, en, ko):
+    """The skins of a townsperson of several looks, and the fields of its definition that list them."""
+    english, korean = NAMES[name]
+    for (file, _, number, _), (look_en, look_ko) in zip(
+            (look for look in looks(TOWNSPEOPLE) if look[1] == name), LOOK_NAMES[name]):
+        term = f"Skin_{name.capitalize()}{number}"
+        en[term], ko[term] = f"{english}'s {look_en}", f"{korean}의 {look_ko}"
+        skin = {"class": "GameSkin", "ID": npc_id * 10 + number, "entryDisplayName": term,
+                "entryIcon": f"Art/People/Portraits/{file}", "Type": "NPC",
+                "SpriteLibraryAsset": f"Art/Sets/People/{file}", "ThumbIcon": f"Art/People/Thumbs/{file}"}
+        if number == 1:
+            skin["StartHave"] = True
+        elif price := SKIN_PRICES[name][number - 2]:
+            skin["UsePurchase"] = True
+            skin["SkinCost"] = {"Item": f"Database/Items/{price[0]}", "Amount": price[1]}
+        write(f"Database/Skins/{file}", skin)
+    wardrobe = [f"Database/Skins/{name}-{number}" for number in range(2, len(LOOK_NAMES[name]) + 1)]
+    return {"UseSkin": True, "DefaultSkin": f"Database/Skins/{name}", "Skins": [{"Skin": path} for path in wardrobe]}
+
+
+def skin_items():
+    """An item for each look that only a reward gives."""
+    rewards = [(name, number) for name, prices in SKIN_PRICES.items()
+               for number, price in enumerate(prices, 2) if price is None]
+    for offset, (name, number) in enumerate(rewards):
+        file = f"{name}-{number}"
+        write(f"Database/Items/Skins/{file}", {"class": "GameItem", "ID": SKIN_ITEM_ID + offset,
+                                                 "entryDisplayName": f"Skin_{name.capitalize()}{number}",
+                                                 "entryIcon": f"Art/People/Portraits/{file}", "Type": "Skin",
+                                                 "Skin": f"Database/Skins/{file}"})
+
+
 def main():
     layer_sets()
     frame_sets()
@@ -239,9 +302,12 @@ def main():
     for index, (name, (head, *_)) in enumerate(TOWNSPEOPLE.items()):
         species = head.split("-")[0]
         greeting = GREETINGS[index % len(GREETINGS)][0]
-        write(f"Database/NPCs/{name}", figure(index + 1, name, "Templates/Town/People/Body",
-                                              f"Art/Sets/People/{name}", "Animations/People/walker", species,
-                                              greeting))
+        npc = figure(index + 1, name, "Templates/Town/People/Body", f"Art/Sets/People/{name}",
+                     "Animations/People/walker", species, greeting)
+        if name in SKIN_PRICES:
+            npc |= skins(index + 1, name, en, ko)
+        write(f"Database/NPCs/{name}", npc)
+    skin_items()
     for index, (name, (head, *_)) in enumerate(CUSTOMERS.items()):
         species = head.split("-")[0]
         npc = figure(CUSTOMER_ID + index, name, "Templates/Town/People/Frames", f"Art/Sets/Customers/{name}",

@@ -237,12 +237,29 @@ void GameDatabase::CheckContent(ContentCheck& check) {
         CheckUnique(check, table.all(root + std::string(table.name)), fmt::format("the ID in {}", table.name));
     }
     std::vector<GameBuilderDatabaseEntry*> customers, skins;
+    std::vector<const GameNPC*> npcs;
     for (Asset* asset : Assets::Loaded()) {
         if (auto* customer = dynamic_cast<GameCustomer*>(asset)) customers.push_back(customer);
         if (auto* skin = dynamic_cast<GameSkin*>(asset)) skins.push_back(skin);
+        if (auto* npc = dynamic_cast<const GameNPC*>(asset)) npcs.push_back(npc);
     }
     CheckUnique(check, customers, "the customer ID");
     CheckUnique(check, skins, "the skin ID");
+    // Whether a skin is worn is asked of every townsperson's choice, so one skin dresses one townsperson.
+    std::map<const GameSkin*, const GameNPC*> wearers;
+    for (const GameNPC* npc : npcs) {
+        if (!npc->UseSkin) continue;
+        std::vector<const GameSkin*> worn{npc->DefaultSkin};
+        for (const GameNPC::NPCSkinData& row : npc->Skins) worn.push_back(row.Skin);
+        for (const GameSkin* skin : worn) {
+            if (!skin) continue;
+            const auto [first, isNew] = wearers.emplace(skin, npc);
+            if (!isNew && first->second != npc) {
+                check.Error(*npc, "Skins",
+                            fmt::format("\"{}\" is also a skin of \"{}\"", skin->Path(), first->second->Path()));
+            }
+        }
+    }
 
     std::map<std::string, const AdUnitTemplate*, std::less<>> units;
     for (const AdUnitTemplate* unit : Assets::InFolder<AdUnitTemplate>(root + "AdUnitTemplates")) {

@@ -78,6 +78,14 @@ void GameNPC::Describe(Schema<GameNPC>& schema) {
 void GameNPC::Check(ContentCheck& check) const {
     GameFigure::Check(check);
     ContentRules::Needs(check, UseSkin, "DefaultSkin", DefaultSkin);
+    if (!UseSkin) return;
+    // The figure gets its look component only with a look of its own.
+    ContentRules::Needs(check, true, "VisualSpriteLibraryAsset", VisualSpriteLibraryAsset);
+    for (const NPCSkinData& row : Skins) {
+        // Listed again, the start skin would have two buttons.
+        check.Require(row.Skin != DefaultSkin, "Skins", "the default skin is listed again");
+        if (row.Skin) check.Require(row.Skin->Type == SkinType::NPC, "Skins", "a townsperson's skin has the type NPC");
+    }
 }
 
 GameSkin* GameNPC::EquippedSkin() const {
@@ -129,6 +137,8 @@ void GameSkin::Describe(Schema<GameSkin>& schema) {
 
 void GameSkin::Check(ContentCheck& check) const {
     GameBuilderDatabaseEntry::Check(check);
+    ContentRules::Needs(check, true, "SpriteLibraryAsset", SpriteLibraryAsset);
+    ContentRules::Needs(check, true, "ThumbIcon", ThumbIcon);
     if (UsePurchase) ContentRules::Cost(check, "SkinCost.Item", SkinCost.Item, SkinCost.Amount);
 }
 

@@ -13,6 +13,7 @@ class GameBoxTable;
 class GameBuilderPopupSettings;
 class GameNotice;
 class GameCustomer;
+class GameRoom;
 class GameRewardTable;
 class GameShopType;
 class Texture;
@@ -65,6 +66,8 @@ public:
     void ShowShop(GameShopType* shopType);
     // A notice in full, which opening marks read.
     void ShowNoticeDetail(GameNotice* notice);
+    // The characters of a room, on the first one's tab.
+    void ShowRoomCharacter(GameRoom& room);
     // The preview of a picture just taken.
     void ShowCapturePreview(std::shared_ptr<Texture> texture);
 
