@@ -66,6 +66,14 @@ TEST_F(LaunchTest, TheBootWaitsForHalfTheBarAndTheTownForTheRest) {
     EXPECT_EQ(Statics::SCENE_ID, Statics::townSceneId);
 }
 
+TEST_F(LaunchTest, ACounterTappedWhileTheGameBootsOpensNothing) {
+    Launch();
+    Play("wait 1\ntap GemCounter\nwait 0.5\nexpect-no ShopPopup");
+    EXPECT_FALSE(GameBuilderEssential::Instance->IsInitialized());
+    WaitForTown();
+    Play("tap GemCounter\nuntil ShopPopup/Panel");
+}
+
 TEST_F(LaunchTest, TheTownsDayAdvancesWithTheGameClock) {
     EnterTown();
     const GameBuilderTimeSettings& day = GameDatabase::Instance->TimeSettings();

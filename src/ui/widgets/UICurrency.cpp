@@ -63,6 +63,8 @@ void UICurrency::SetAmount(const std::string& amount) {
     amountText->SetText(currency->Print(amount));
 }
 
+// The intro shows the counters while the game boots, and the shop lists what the progress unlocks.
 void UICurrency::ClickCurrency() {
+    if (!GameBuilderEssential::Booted()) return;
     if (openShopType && PopupManager::Instance) PopupManager::Instance->ShowShop(openShopType);
 }
