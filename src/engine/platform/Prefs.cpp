@@ -1,7 +1,12 @@
 #include "engine/platform/Prefs.h"
 
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <set>
 #include <utility>
+
+#include <fmt/format.h>
 
 #include "engine/platform/PrefsDisk.h"
 
@@ -11,9 +16,65 @@ namespace {
 constexpr double snapshotSeconds = 1;
 constexpr double goodCopySeconds = 10 * 60;
 
+// What `cksum` prints for a text: its CRC and its length.
+std::string Checksum(std::string_view text) {
+    std::uint32_t crc = 0;
+    const auto add = [&](unsigned char byte) {
+        crc ^= static_cast<std::uint32_t>(byte) << 24;
+        for (int bit = 0; bit < 8; ++bit) crc = (crc & 0x80000000u) ? (crc << 1) ^ 0x04C11DB7u : crc << 1;
+    };
+    for (const char c : text) add(static_cast<unsigned char>(c));
+    for (std::size_t length = text.size(); length > 0; length >>= 8) add(static_cast<unsigned char>(length & 0xFF));
+    return fmt::format("{}:{}", ~crc, text.size());
+}
+
+// With TUFTWICK_STORE_TRACE naming a file, each frame that changes the store adds a line to it: the time in
+// microseconds since 1970, then "key=SUM" for each key it changed, SUM being the checksum of a text, a number as it
+// stands, or "-" for a deleted key. Each line reaches the file at once, so that it outlasts a killed game:
+// tests/kill.sh compares it with the store that the game left.
+class Trace {
+public:
+    Trace() {
+        const char* path = std::getenv("TUFTWICK_STORE_TRACE");
+        if (path && *path) file = std::fopen(path, "a");
+    }
+    ~Trace() {
+        if (file) std::fclose(file);
+    }
+    Trace(const Trace&) = delete;
+    Trace& operator=(const Trace&) = delete;
+
+    void Changed(std::string_view key) {
+        if (file) keys.emplace(key);
+    }
+    void EndFrame(const PrefValues& values) {
+        if (!file || keys.empty()) return;
+        const auto now = std::chrono::system_clock::now().time_since_epoch();
+        std::string line = std::to_string(std::chrono::duration_cast<std::chrono::microseconds>(now).count());
+        for (const std::string& key : std::exchange(keys, {})) {
+            const auto found = values.find(key);
+            line += fmt::format(" {}=", key);
+            if (found == values.end())
+                line += '-';
+            else if (const auto* text = std::get_if<std::string>(&found->second))
+                line += Checksum(*text);
+            else
+                std::visit([&](auto number) { line += fmt::to_string(number); }, found->second);
+        }
+        line += '\n';
+        std::fputs(line.c_str(), file);
+        std::fflush(file);
+    }
+
+private:
+    std::FILE* file = nullptr;
+    std::set<std::string, std::less<>> keys;
+};
+
 struct State {
     PrefValues values;
     std::set<std::string, std::less<>> changedKeys;
+    std::unique_ptr<Trace> trace;
     std::unique_ptr<PrefsDisk> disk;
     double sinceSnapshot = 0;
     std::optional<double> untilGoodCopy;  // Nothing until the game has asked for the first.
@@ -30,6 +91,7 @@ void Set(std::string_view key, PrefValue value) {
     if (old && *old == value) return;
     state.values.insert_or_assign(std::string(key), std::move(value));
     state.changedKeys.emplace(key);
+    if (state.trace) state.trace->Changed(key);
 }
 
 bool IsGoodCopyDue() {
@@ -94,11 +156,16 @@ void SetString(std::string_view key, std::string value) {
 
 void Delete(std::string_view key) {
     std::string name(key);
-    if (state.values.erase(name)) state.changedKeys.insert(std::move(name));
+    if (!state.values.erase(name)) return;
+    if (state.trace) state.trace->Changed(name);
+    state.changedKeys.insert(std::move(name));
 }
 
 void DeleteAll() {
-    for (const auto& [key, value] : std::exchange(state.values, {})) state.changedKeys.insert(key);
+    for (const auto& [key, value] : std::exchange(state.values, {})) {
+        if (state.trace) state.trace->Changed(key);
+        state.changedKeys.insert(key);
+    }
 }
 
 void KeepGoodCopy() {
@@ -124,12 +191,14 @@ bool IsFailingToSave() {
 void Open(const std::string& folder) {
     Close();
     state.disk = std::make_unique<PrefsDisk>(folder, state.values);
+    state.trace = std::make_unique<Trace>();
     // Makes a missing file and replaces a damaged one.
     Flush();
 }
 
 void EndFrame(float realSeconds) {
     if (!state.disk) return;
+    state.trace->EndFrame(state.values);
     state.sinceSnapshot += realSeconds;
     if (state.untilGoodCopy) *state.untilGoodCopy -= realSeconds;
     const bool hasWork = !state.changedKeys.empty() || state.failing || IsGoodCopyDue();

@@ -134,6 +134,29 @@ TEST_F(PrefsTest, AKilledWriterLeavesOneWholeRecentFrame) {
     }
 }
 
+// The checksums are those that `cksum` prints for the same bytes.
+TEST_F(PrefsTest, ATraceTellsWhatEachFrameChanged) {
+    const std::string trace = folder.Path() + "/trace";
+    setenv("TUFTWICK_STORE_TRACE", trace.c_str(), 1);
+    Reopen();
+    unsetenv("TUFTWICK_STORE_TRACE");
+    Prefs::SetString("s", "abc");
+    Prefs::SetString("korean", "양");
+    Prefs::SetInt("count", 3);
+    Prefs::EndFrame(0.1f);
+    Prefs::EndFrame(0.1f);
+    Prefs::SetString("s", "abc");
+    Prefs::SetString("empty", "");
+    Prefs::Delete("count");
+    Prefs::EndFrame(0.1f);
+
+    std::ifstream lines(trace);
+    std::vector<std::string> frames;
+    for (std::string line; std::getline(lines, line);) frames.push_back(line.substr(line.find(' ')));
+    EXPECT_THAT(frames,
+                testing::ElementsAre(" count=3 korean=1601438757:3 s=1219131554:3", " count=- empty=4294967295:0"));
+}
+
 TEST_F(PrefsTest, ADamagedFileIsKeptAndTheGoodCopyUsed) {
     const std::function<void()> damages[] = {
         [&] { folder.Write("prefs.db", "not a database at all, but long enough to be taken for one"); },
