@@ -16,6 +16,9 @@
 #include "ui/buttons/UINewPurchaseButton.h"
 #include "ui/cloud/UIPopupCloud.h"
 #include "ui/collections/UIPopupCollection.h"
+#include "ui/customers/BlockCustomerCompleteOverlay.h"
+#include "ui/customers/UIPopupBlockCustomer.h"
+#include "ui/customers/UIPopupBlockCustomerStep.h"
 #include "ui/details/DetailPopups.h"
 #include "ui/displays/GameBuilderUISettings.h"
 #include "ui/displays/GameUIManager.h"
@@ -81,7 +84,8 @@ void RegisterUITypes(TypeRegistry& types) {
     types.Add<UIItemMenuRecipe, UIItemMenuStation, UIItemMenuVIP, UIItemMenuIdolYarrel>();
     types.Add<UIPopupCollection, UIItemCollection, UIItemCollectionObjective>();
     types.Add<UIBlockClickBehaviour, UIBlockOverlayMenuBehaviour, UIOverlayMenuLevel, UIOverlayMenuRoom>();
-    types.Add<UIOverlayMenuBlockCustomer>();
+    types.Add<UIOverlayMenuBlockCustomer, BlockCustomerCompleteOverlay, UIBlockCustomerLevelUp>();
+    types.Add<UIPopupBlockCustomerBehaviour, UIPopupBlockCustomerStepBehaviour, UIItemBlockCustomerStep>();
     types.Add<UIOverlayMenuBless, UIOverlayMenuFlyingTobbo, UIOverlayMenuIdolYarrel, UIOverlayMenuPimsyPresent>();
     types.Add<UIOverlayMenuBox, UIOverlayMenuVIP, UIOverlayMenuBGM, UIOverlayMenuMonopoly, UIOverlayMenuZandler>();
     types.Add<UIOverlayMenuZandlerShop, UIOverlayMenuSpecialMission, UIOverlayMenuStation, UIOverlayRecipe>();

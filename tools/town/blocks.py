@@ -123,6 +123,14 @@ VISIT_REACH = 26  # the longest walk to a shop, in world units
 ARRIVAL_REACH = 3
 REST_SECONDS = 45
 
+# Each shop's regular customer (tools/art/cast.py), with its ID, in the order of the cast. A customer comes for timed
+# visits and grows through three looks as it levels up (Database/Customers).
+CUSTOMERS = {"curl-salon": ("clementine", 1), "braid-studio": ("barley", 2), "yarn-house": ("velvet", 3),
+             "dye-works": ("bramble", 4), "hat-shop": ("pepper", 5), "floss-stand": ("toffee", 6),
+             "ribbon-factory": ("thistle", 7), "golden-comb": ("duke", 8)}
+# How far a customer comes from to visit its shop, in world units.
+CUSTOMER_REACH = 7
+
 # Where each district's sign stands: just inside the edge that faces the way in, as (x, y).
 LOCKS = {"orchard": (11.8, 2.6), "lakeside": (18.6, 10.6), "station-quarter": (-11.8, 2.6),
          "fairground": (-19.2, 10.6), "hilltop": (-3.2, 10.6)}
@@ -354,6 +362,9 @@ def main():
         if slug == "curl-salon":
             block |= {"UseRoom": True, "GameRoom": "Database/Rooms/salon"}
             menus.append("Room")
+        if slug in CUSTOMERS:
+            block |= customer(slug, *CUSTOMERS[slug])
+            menus.append("BlockCustomer")
         if menus:
             block |= {"OverlayMenuOffset": [0, r2(size["height"] + 0.2)],
                       "OverlayMenus": [{"Template": f"Templates/UI/Overlay/{menu}Menu"} for menu in menus]}
@@ -478,6 +489,41 @@ def people(slug, block_file):
             found |= {"UseNPCSpawn": True, "NPCWaypointEntry": {
                 "NPC": npc, "Template": {"class": "WaypointTemplate", "Waypoints": start[0]}}}
     return found
+
+
+def customer(slug, name, customer_id):
+    """Writes the customer's definition, and gives the block its customer and the walk to its door and back."""
+    looks = ["", "-2", "-3"]
+    rank = customer_id - 1
+    steps = []
+    for step, (start, exp) in enumerate(zip(CUSTOMER_STEP_LEVELS, CUSTOMER_STEP_EXP)):
+        gems = (3 + rank // 2) * (1, 2, 4)[step]
+        steps.append({"Step": step + 1, "Icon": f"Art/People/Portraits/{name}{looks[step]}", "StartLevel": start,
+                      "VisualSpriteLibraryAsset": f"Art/Sets/Customers/{name}{looks[step]}",
+                      "RewardItem": "Database/Items/gems", "RewardAmount": str(gems), "RewardEXP": exp})
+    write(f"Database/Customers/{name}",
+          {"class": "GameCustomer", "ID": customer_id, "entryDisplayName": f"Customer_{name.capitalize()}",
+           "entryIcon": f"Art/People/Portraits/{name}", "WorldNPC": f"Database/NPCs/customer-{name}",
+           "BonusItem": "Database/Items/stars", "BonusItemAmount": "1",
+           "DecreaseTimeItem": "Database/Items/gems", "DecreaseTimeItemAmount": "5", "DecreaseTimeHour": 1,
+           "MaxLevel": len(CUSTOMER_LEVEL_EXP),
+           "Levels": [{"EXP": exp, "Time": CUSTOMER_VISIT * (level + 1)}
+                      for level, exp in enumerate(CUSTOMER_LEVEL_EXP)],
+           "Steps": steps},
+          f"// {name.capitalize()}, the regular customer of the {BUILDINGS[slug][1].lower()}: a visit lasts five "
+          f"minutes more with each level, and every third or fourth level brings a new look. {NOTE[3:]}")
+    way, _ = routes.arrival(slug, CUSTOMER_REACH)
+    there_and_back = way + way[-2::-1]
+    return {"UseCustomer": True, "Customer": f"Database/Customers/{name}",
+            "CustomerWaypoint": {"class": "WaypointTemplate", "Waypoints": there_and_back}}
+
+
+# A customer's levels: the experience that each needs in all, and the seconds of a visit at the first.
+CUSTOMER_LEVEL_EXP = [0, 6, 15, 27, 42, 60, 81, 105, 132, 162]
+CUSTOMER_VISIT = 300
+# The level at which each look begins, and the experience of a plain visit in it.
+CUSTOMER_STEP_LEVELS = [1, 4, 8]
+CUSTOMER_STEP_EXP = [3, 4, 5]
 
 
 def break_points(rooms, block_file):

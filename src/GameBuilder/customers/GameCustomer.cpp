@@ -13,6 +13,7 @@
 #include "core/time/TimeManager.h"
 #include "engine/assets/ContentCheck.h"
 #include "engine/assets/Schema.h"
+#include "engine/base/Time.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteSet.h"
 #include "engine/text/Localization.h"
@@ -156,7 +157,11 @@ bool GameCustomer::UseDecreaseTime() {
     return true;
 }
 
-void GameCustomer::Grant(int multiple, Vec2 rootingPosition, const Callback& callback) {
+bool GameCustomer::Grant(int multiple, Vec2 rootingPosition, const Callback& callback) {
+    // An ad answers on a later frame, when the visit may have been collected already; and whatever a handler below
+    // starts, one frame pays one collection.
+    if (!ReadyToReward() || grantedFrame == Time::Frame()) return false;
+    grantedFrame = Time::Frame();
     const int levelBefore = Level();
     const int stepBefore = Step();
     const int exp = levelBefore < MaxLevel ? RewardEXP() * multiple : 0;
@@ -178,6 +183,7 @@ void GameCustomer::Grant(int multiple, Vec2 rootingPosition, const Callback& cal
     }
     OnCustomerEnded.Raise();
     if (callback) callback();
+    return true;
 }
 
 void GameCustomer::GetReward(Vec2 rootingPosition, const Callback& callback) {
@@ -186,6 +192,7 @@ void GameCustomer::GetReward(Vec2 rootingPosition, const Callback& callback) {
 
 void GameCustomer::GetBonusReward(Vec2 rootingPosition, const Callback& callback) {
     if (!ReadyToReward()) return;
+    if (grantedFrame == Time::Frame()) return;
     const bool paid = GameItemManager::Parse(BonusItem, BonusItemAmount)->Use();
     Grant(paid ? 2 : 1, rootingPosition, callback);
 }
@@ -195,7 +202,8 @@ void GameCustomer::GetAdReward(Vec2 rootingPosition, const Callback& callback) {
     if (!ReadyToReward() || !settings.HasAdCount() || !AdsManager::Instance) return;
     AdsManager::Instance->Show(settings.AdUnitTemplate->entryName, "4",
                                [this, &settings, rootingPosition, callback](AdCallbackState state) {
-                                   if (state != AdCallbackState::Success) return;
+                                   if (state != AdCallbackState::Success || !ReadyToReward()) return;
+                                   if (grantedFrame == Time::Frame()) return;
                                    settings.UseAdCount();
                                    Grant(3, rootingPosition, callback);
                                });
@@ -203,7 +211,7 @@ void GameCustomer::GetAdReward(Vec2 rootingPosition, const Callback& callback) {
 
 void GameCustomer::GetAdTicketReward(Vec2 rootingPosition, const Callback& callback) {
     GameBuilderCustomerSettings& settings = GameDatabase::Instance->CustomerSettings();
-    if (!ReadyToReward() || !settings.HasAdCount()) return;
+    if (!ReadyToReward() || !settings.HasAdCount() || grantedFrame == Time::Frame()) return;
     if (!GameDatabase::Instance->TVHouseSettings().UseTicket()) return;
     settings.UseAdCount();
     Grant(3, rootingPosition, callback);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -101,5 +102,8 @@ public:
 private:
     // An empty row if there is none of that step.
     const CustomerStepData& StepData(int step) const;
-    void Grant(int multiple, Vec2 rootingPosition, const Callback& callback);
+    // Pays one ready visit; false, paying nothing, when none is ready or one was paid this frame.
+    bool Grant(int multiple, Vec2 rootingPosition, const Callback& callback);
+
+    std::uint64_t grantedFrame = UINT64_MAX;
 };

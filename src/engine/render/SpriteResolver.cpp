@@ -2,6 +2,7 @@
 
 #include "engine/assets/ContentCheck.h"
 #include "engine/assets/Schema.h"
+#include "engine/canvas/Image.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/SpriteSet.h"
@@ -13,7 +14,8 @@ void SpriteResolver::Describe(Schema<SpriteResolver>& schema) {
 }
 
 void SpriteResolver::Check(ContentCheck& check) const {
-    check.Require(Owner().Get<SpriteRenderer>(), "", "needs a SpriteRenderer on its object");
+    check.Require(Owner().Get<SpriteRenderer>() || Owner().Get<Image>(), "",
+                  "needs a SpriteRenderer or an Image on its object");
 }
 
 void SpriteResolver::Select(std::string_view newCategory, std::string_view newLabel) {
@@ -25,6 +27,7 @@ void SpriteResolver::Select(std::string_view newCategory, std::string_view newLa
 void SpriteResolver::Refresh() {
     library = Owner().GetInParents<SpriteLibrary>();
     renderer = Owner().Get<SpriteRenderer>();
+    image = Owner().Get<Image>();
     Resolve();
 }
 
@@ -35,7 +38,11 @@ void SpriteResolver::OnAnimated() {
 void SpriteResolver::Resolve() {
     shownCategory = category;
     shownLabel = label;
-    if (renderer && library && library->GetSpriteSet()) {
-        renderer->sprite = library->GetSpriteSet()->Find(category, label);
+    if (!library || !library->GetSpriteSet()) return;
+    Sprite* sprite = library->GetSpriteSet()->Find(category, label);
+    if (renderer) {
+        renderer->sprite = sprite;
+    } else if (image) {
+        image->SetSprite(sprite);
     }
 }

@@ -4,11 +4,13 @@
 
 #include "engine/scene/Component.h"
 
+class Image;
 class SpriteLibrary;
 class SpriteRenderer;
 
-// Picks the sprite of its object's SpriteRenderer from the nearest SpriteLibrary. A label that the set lacks shows
-// nothing; without a set the renderer keeps its sprite. Animations key `category` and `label`.
+// Picks the sprite of its object's SpriteRenderer, or of its Image on the canvas, from the nearest SpriteLibrary. A
+// label that the set lacks shows nothing; without a set the picture keeps its sprite. Animations key `category` and
+// `label`.
 class SpriteResolver final : public Component {
 public:
     static void Describe(Schema<SpriteResolver>& schema);
@@ -31,4 +33,5 @@ private:
     std::string shownCategory, shownLabel;
     Handle<SpriteLibrary> library;
     Handle<SpriteRenderer> renderer;
+    Handle<Image> image;
 };

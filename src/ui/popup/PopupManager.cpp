@@ -33,11 +33,6 @@ void PopupManager::ShowAlert(const PopupAlertSetting& setting) {
     Show<UIPopupAlert>(PopupType::Alert, [&](UIPopupAlert& alert) { alert.PopupAlertSetting(setting); });
 }
 
-void PopupManager::ShowCustomer(GameCustomer* /*customer*/) {
-    // The customer popup takes its customer once it is built.
-    Show(PopupType::BlockCustomer);
-}
-
 void PopupManager::ShowFrame(UIPopupBehaviour& frame) {
     frame.Show();
 }

@@ -49,6 +49,8 @@ public:
     void ShowBlockManagement(int blockId);
     // The popup of a block's customer.
     void ShowCustomer(GameCustomer* customer);
+    // Every look of a customer, and whether it is reached.
+    void ShowCustomerStep(GameCustomer* customer);
     // An information card with what the caller wrote in it.
     void ShowBlockInfo(const BlockInfoData& data);
     // A block's name, picture and group.

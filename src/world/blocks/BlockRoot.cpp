@@ -15,6 +15,7 @@
 #include "world/blocks/BlockProduction.h"
 #include "world/blocks/BuildBox.h"
 #include "world/camera/GameBuilderCameraSettings.h"
+#include "world/customers/BlockCustomerBehaviour.h"
 #include "world/daynight/MaterialSetter.h"
 #include "world/effects/VisualEffectsManager.h"
 
@@ -166,6 +167,7 @@ Routine BlockRoot::Builded(bool isSkipBuild) {
     look.Add<BlockUpgradeBehaviour>().Init(*block);
     look.Add<BlockProductionBehaviour>().Init(*block, look, isSkipBuild);
     look.Add<BlockNoticeBehaviour>().Init(*block, test);
+    look.Add<BlockCustomerBehaviour>().Init(*block, isSkipBuild);
 
     for (const GameBlock::BlockFunctionData& function : block->Functions) {
         if (!function.Prefab) continue;

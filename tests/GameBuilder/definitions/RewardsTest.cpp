@@ -11,6 +11,7 @@
 #include "GameBuilder/shop/GameShopItem.h"
 #include "GameBuilder/station/GameStation.h"
 #include "core/events/GameEvents.h"
+#include "engine/base/Time.h"
 #include "ui/alerts/UnlockAlertEvents.h"
 #include "ui/rooting/ItemRootingManager.h"
 #include "world/customers/GameBuilderCustomerSettings.h"
@@ -86,6 +87,7 @@ TEST_F(RewardsTest, ACustomerLevelsByExperienceAndPaysTheNewStepsReward) {
     customer.OnCustomerEnded.Subscribe(&customer, [&] { heard.push_back("ended"); });
 
     const auto visit = [&] {
+        Time::Advance(1.0f / 60);
         customer.StartCustomer();
         ASSERT_TRUE(customer.IsRunning());
         customer.GetReward({});
@@ -229,6 +231,7 @@ TEST_F(RewardsTest, AnAdOrATicketTriplesACustomersRewardWithinTheDaysAllowance) 
     Spawn(R"({"AdsManager": {"adSettings": {"class": "AdSettings", "useAd": false}}})");
     GameCustomer& customer = Get<GameCustomer>("customer");
     const auto ready = [&] {
+        Time::Advance(1.0f / 60);
         customer.StartCustomer();
         customer.UseDecreaseTime();
     };
@@ -248,6 +251,34 @@ TEST_F(RewardsTest, AnAdOrATicketTriplesACustomersRewardWithinTheDaysAllowance) 
     EXPECT_EQ(Gems(), "50");
     EXPECT_EQ(Database().CustomerSettings().RemainAdCount(), 3);
     EXPECT_EQ(User().GetTVHouse().ticketCount, 0);
+}
+
+TEST_F(RewardsTest, OneFramePaysOneCustomerCollectionWhateverStartsAnother) {
+    Spawn(R"({"AdsManager": {"adSettings": {"class": "AdSettings", "useAd": false}}})");
+    GameCustomer& customer = Get<GameCustomer>("customer");
+    const auto ready = [&] {
+        customer.StartCustomer();
+        customer.UseDecreaseTime();
+    };
+    // A handler that sends the customer straight out again, as a hasty popup might, and collects at once.
+    int paid = 0;
+    customer.OnCustomerEnded.Subscribe(&customer, [&] {
+        ++paid;
+        ready();
+    });
+    Time::Advance(1.0f / 60);
+    ready();
+    customer.GetReward({});
+    customer.GetBonusReward({});
+    customer.GetAdReward({});
+    customer.GetAdTicketReward({});
+    EXPECT_EQ(paid, 1);
+    EXPECT_TRUE(customer.ReadyToReward()) << "the new visit waits for the next frame";
+    EXPECT_EQ(Database().CustomerSettings().RemainAdCount(), 5) << "no allowance spent on a refused collection";
+
+    Time::Advance(1.0f / 60);
+    customer.GetReward({});
+    EXPECT_EQ(paid, 2);
 }
 
 TEST_F(RewardsTest, AnAdOfferOfTheShopPaysOnTheAdAlone) {

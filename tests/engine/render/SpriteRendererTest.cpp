@@ -1,6 +1,7 @@
 #include "engine/render/SpriteRenderer.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/canvas/Image.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/Sprite.h"
@@ -116,4 +117,10 @@ TEST_F(SpriteRendererTest, ResolversFollowTheirLibraryThroughIncludedSets) {
     EXPECT_EQ(body.sprite->Name(), "red");
     body.Owner().Require<SpriteResolver>().SetLabel("1");
     EXPECT_EQ(body.sprite, nullptr);
+
+    // A figure on the canvas takes its frames the same way, into its picture.
+    Object& portrait = Spawn(R"({"layer": "UI", "children": [{"name": "Face", "size": [10, 10],
+        "Image": {"sprite": "Test/white"}, "SpriteResolver": {"category": "Left", "label": "2"}}]})");
+    portrait.Add<SpriteLibrary>(&look);
+    EXPECT_EQ(portrait.Find("Face")->Require<Image>().GetSprite()->Name(), "green");
 }

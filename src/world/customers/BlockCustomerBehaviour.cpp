@@ -1,0 +1,72 @@
+#include "world/customers/BlockCustomerBehaviour.h"
+
+#include "GameBuilder/blocks/GameBlock.h"
+#include "GameBuilder/customers/GameCustomer.h"
+#include "GameBuilder/database/GameDatabase.h"
+#include "GameBuilder/people/GameNPC.h"
+#include "engine/base/Random.h"
+#include "engine/scene/Template.h"
+#include "ui/customers/BlockCustomerCompleteOverlay.h"
+#include "ui/displays/GameBuilderUISettings.h"
+#include "world/people/WorldNPCManager.h"
+
+void BlockCustomerBehaviour::Init(GameBlock& newBlock, bool isSkipBuild) {
+    block = &newBlock;
+    isFirstSpawn = false;
+    isRunning = false;
+    if (!block->UseCustomer || !block->Customer) return;
+    GameCustomer& customer = *block->Customer;
+    // A visit whose time ran out before the town was loaded only waits for its collection.
+    if (customer.IsRunning()) StartSpawn();
+
+    if (Template* mark = GameDatabase::Instance->UISettings().BlockCustomerCompleteOverlayTemplate) {
+        Object& made = mark->Instantiate(&Owner());
+        // At the block's upper right, clear of its production bar and of the menus over its middle.
+        made.SetLocalPosition(
+            Vec3(block->ColliderSize.x * 0.32f, block->ColliderOffset.y + block->ColliderSize.y * 0.5f - 0.2f, 0));
+        if (auto* overlay = made.GetInChildren<BlockCustomerCompleteOverlay>(Inactive::Include)) overlay->Init(*block);
+    }
+
+    customer.OnCustomerStarted.Unsubscribe(this, &BlockCustomerBehaviour::CustomerStarted);
+    customer.OnCustomerStarted.Subscribe(this, &BlockCustomerBehaviour::CustomerStarted);
+    customer.OnCustomerEnded.Unsubscribe(this, &BlockCustomerBehaviour::CustomerEnded);
+    customer.OnCustomerEnded.Subscribe(this, &BlockCustomerBehaviour::CustomerEnded);
+
+    if (!isSkipBuild) customer.ShowUnlockAlert();
+}
+
+void BlockCustomerBehaviour::OnDestroy() {
+    if (!block || !block->UseCustomer || !block->Customer) return;
+    block->Customer->OnCustomerStarted.Unsubscribe(this, &BlockCustomerBehaviour::CustomerStarted);
+    block->Customer->OnCustomerEnded.Unsubscribe(this, &BlockCustomerBehaviour::CustomerEnded);
+}
+
+void BlockCustomerBehaviour::StartSpawn() {
+    if (isRunning) return;
+    isRunning = true;
+    StopAllRoutines();
+    Run(spawning, Spawn());
+}
+
+void BlockCustomerBehaviour::EndSpawn() {
+    isRunning = false;
+    StopAllRoutines();
+}
+
+Routine BlockCustomerBehaviour::Spawn() {
+    // It walks on after the visit's time is up, until the reward is collected.
+    while (true) {
+        if (!isFirstSpawn) {
+            isFirstSpawn = true;
+            co_await Seconds(Random::Range(3.0f, 10.0f));
+        } else {
+            co_await Seconds(Random::Range(30.0f, 50.0f));
+        }
+        GameCustomer& customer = *block->Customer;
+        GameNPC* npc = customer.WorldNPC;
+        if (!npc || !block->CustomerWaypoint || !WorldNPCManager::Instance) continue;
+        // A figure without skins takes its look from its definition, which serves this customer alone.
+        npc->VisualSpriteLibraryAsset = customer.VisualSpriteLibraryAsset();
+        WorldNPCManager::Instance->SpawnNPC(*npc, *block->CustomerWaypoint);
+    }
+}
