@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "GameBuilder/blocks/GameBlock.h"
 #include "GameBuilder/collections/GameCollection.h"
 #include "GameBuilder/collections/GameCollectionTable.h"
@@ -36,8 +38,17 @@ void GameCollection::Describe(Schema<GameCollection>& schema) {
 void GameCollection::Check(ContentCheck& check) const {
     GameBuilderDatabaseEntry::Check(check);
     for (std::size_t i = 0; i < Objectives.size(); ++i) {
-        check.Require(Target(Objectives[i]) != nullptr, fmt::format("Objectives[{}]", i),
+        const CollectionObjectiveData& objective = Objectives[i];
+        check.Require(Target(objective) != nullptr, fmt::format("Objectives[{}]", i),
                       "it must name what a collection of this type collects");
+        if (Type == CollectionType::Customer && objective.Customer) {
+            // Every customer stands in its first look from the start.
+            check.Require(objective.CustomerStep >= 2, fmt::format("Objectives[{}].CustomerStep", i),
+                          "a customer collection asks for step 2 or more");
+            check.Require(std::ranges::any_of(objective.Customer->Steps,
+                                              [&](const auto& step) { return step.Step == objective.CustomerStep; }),
+                          fmt::format("Objectives[{}].CustomerStep", i), "the customer has no such step");
+        }
     }
     ContentRules::Reward(check, "RewardItem", RewardItem, RewardAmount);
 }

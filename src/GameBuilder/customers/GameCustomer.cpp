@@ -64,9 +64,17 @@ void GameCustomer::Check(ContentCheck& check) const {
     check.Require(MaxLevel >= 1 && MaxLevel <= static_cast<int>(Levels.size()), "MaxLevel",
                   "it must lie between 1 and the number of levels");
     check.Require(!Steps.empty(), "Steps", "a customer needs a step");
+    if (WorldNPC) check.Require(!WorldNPC->UseSkin, "WorldNPC", "a customer's townsperson wears no skins");
     for (std::size_t i = 0; i < Steps.size(); ++i) {
         const CustomerStepData& step = Steps[i];
         ContentRules::ScaledReward(check, fmt::format("Steps[{}].RewardItem", i), step.RewardItem, step.RewardAmount);
+        // The walkers and the step list draw a look in each of these.
+        if (const SpriteSet* look = step.VisualSpriteLibraryAsset) {
+            for (const char* category : {"Idle", "Right", "Up", "Left", "Down", "Shadow"}) {
+                check.Require(!look->Labels(category).empty(), fmt::format("Steps[{}].VisualSpriteLibraryAsset", i),
+                              fmt::format("the look has no \"{}\"", category));
+            }
+        }
         if (i > 0) {
             check.Require(step.StartLevel >= Steps[i - 1].StartLevel, fmt::format("Steps[{}].StartLevel", i),
                           "the steps must be in ascending order of StartLevel");

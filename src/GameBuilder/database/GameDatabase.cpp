@@ -244,6 +244,16 @@ void GameDatabase::CheckContent(ContentCheck& check) {
         if (auto* npc = dynamic_cast<const GameNPC*>(asset)) npcs.push_back(npc);
     }
     CheckUnique(check, customers, "the customer ID");
+    // A customer writes its look into its townsperson, which must therefore be its own.
+    std::map<const GameNPC*, const GameCustomer*> walkers;
+    for (const GameBuilderDatabaseEntry* entry : customers) {
+        const auto& customer = static_cast<const GameCustomer&>(*entry);
+        if (!customer.WorldNPC) continue;
+        const auto [first, isNew] = walkers.emplace(customer.WorldNPC, &customer);
+        if (!isNew) {
+            check.Error(customer, "WorldNPC", fmt::format("it is also that of \"{}\"", first->second->Path()));
+        }
+    }
     CheckUnique(check, skins, "the skin ID");
     // Whether a skin is worn is asked of every townsperson's choice, so one skin dresses one townsperson.
     std::map<const GameSkin*, const GameNPC*> wearers;
