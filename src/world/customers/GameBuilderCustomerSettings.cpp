@@ -10,8 +10,12 @@ void GameBuilderCustomerSettings::Describe(Schema<GameBuilderCustomerSettings>& 
     schema.Required("AdUnitTemplate", &GameBuilderCustomerSettings::AdUnitTemplate);
 }
 
+const CustomerSettingEntry& GameBuilderCustomerSettings::Entry() const {
+    return UserManager::Instance->GetCustomerSetting();
+}
+
 int GameBuilderCustomerSettings::RemainAdCount() const {
-    return AdCount - UserManager::Instance->GetCustomerSetting().adCount;
+    return AdCount - Entry().adCount;
 }
 
 bool GameBuilderCustomerSettings::UseAdCount() const {

@@ -50,9 +50,9 @@ TEST_F(CustomerVisitTest, AVisitSendsWalkersUntilItIsCollectedAndTheNextStartsSl
 
     Play("away 400\nwait 0.5");
     ASSERT_TRUE(Clementine().ReadyToReward());
-    Play("expect CustomerMark/Root");
+    Play("expect CustomerMark/Bubble");
     Clementine().GetReward({});
-    Play("wait 0.5\nexpect-no CustomerMark/Root\nwait 12");
+    Play("wait 0.5\nexpect-no CustomerMark/Bubble\nwait 12");
     EXPECT_EQ(UntilWalker(55), -1) << "collecting stops the walks at once";
 
     Clementine().StartCustomer();
@@ -69,9 +69,9 @@ TEST_F(CustomerVisitTest, ARestartResumesARunningVisitAndAnEndedOneOnlyShowsItsM
     EXPECT_LE(UntilWalker(11), 10.5);
 
     Restart(600);
-    Play("town\nexpect CustomerMark/Root");
+    Play("town\nexpect CustomerMark/Bubble");
     EXPECT_EQ(UntilWalker(55), -1) << "a visit that ended while the game was closed sends nobody";
-    Play("tap CustomerMark/Root\nuntil CustomerPopup/Panel/Body/Buttons/GetButton");
+    Play("tap CustomerMark/Bubble\nuntil CustomerPopup/Panel/Body/Buttons/GetButton");
 }
 
 TEST_F(CustomerVisitTest, TheWalkerWearsThePresentLook) {
