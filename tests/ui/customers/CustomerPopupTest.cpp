@@ -66,13 +66,15 @@ TEST_F(CustomerPopupTest, AVisitIsSentHurriedAndCollectedInEachWay) {
     Play("tap CustomerPopup/Panel/Body/Bonus/Check\nwait 0.2");
     EXPECT_EQ(Prefs::GetInt("BCUseBonusItem"), 1);
     Play("expect-no CustomerPopup/Panel/Body/Reward/Double\nexpect CustomerPopup/Panel/Body/Bonus/NotEnough");
-    Clementine().StartCustomer();
-    Play("away 301\nwait 1.2\ntap CustomerPopup/Panel/Body/Buttons/GetButton\nwait 0.3");
+    Play(
+        "tap CustomerPopup/Panel/Body/Buttons/StartButton\nwait 0.3\naway 301\nwait 1.2\ntap "
+        "CustomerPopup/Panel/Body/Buttons/GetButton\nwait 0.3");
     EXPECT_EQ(Currency(3), gems + 1);
     const int stars = Currency(4);
     UserManager::Instance->AddCurrency(4, "2");
-    Clementine().StartCustomer();
-    Play("away 601\nwait 1.2\nexpect CustomerPopup/Panel/Body/Reward/Double");
+    Play(
+        "tap CustomerPopup/Panel/Body/Buttons/StartButton\nwait 0.3\naway 601\nwait 1.2\nexpect "
+        "CustomerPopup/Panel/Body/Reward/Double");
     Play("tap CustomerPopup/Panel/Body/Buttons/GetButton\nwait 0.3");
     EXPECT_EQ(Currency(3), gems + 7) << "two times three gems for a star";
     EXPECT_EQ(Currency(4), stars + 1);
@@ -80,14 +82,16 @@ TEST_F(CustomerPopupTest, AVisitIsSentHurriedAndCollectedInEachWay) {
 
     // A ticket triples it, and takes one of the day's five; with none left the buttons stand grey.
     GameDatabase::Instance->TVHouseSettings().ChargeTicket(1);
-    Clementine().StartCustomer();
-    Play("away 901\nwait 1.2\nexpect-no CustomerPopup/Panel/Body/Buttons/AdButton");
+    Play(
+        "tap CustomerPopup/Panel/Body/Buttons/StartButton\nwait 0.3\naway 901\nwait 1.2\nexpect-no "
+        "CustomerPopup/Panel/Body/Buttons/AdButton");
     Play("tap CustomerPopup/Panel/Body/Buttons/TicketButton\nwait 0.3");
     EXPECT_EQ(Currency(3), gems + 7 + 9);
     EXPECT_EQ(GameDatabase::Instance->CustomerSettings().RemainAdCount(), 4);
     for (int i = 0; i < 4; ++i) UserManager::Instance->UseCustomerSettingAdCount();
-    Clementine().StartCustomer();
-    Play("away 1201\nwait 1.2\nexpect CustomerPopup/Panel/Body/Buttons/AdButton");
+    Play(
+        "tap CustomerPopup/Panel/Body/Buttons/StartButton\nwait 0.3\naway 1201\nwait 1.2\nexpect "
+        "CustomerPopup/Panel/Body/Buttons/AdButton");
     EXPECT_FALSE(Pressable("Buttons/AdButton"));
     Play("expect CustomerPopup/Panel/Body/Buttons/AdCount 0/5");
 }
@@ -97,8 +101,9 @@ TEST_F(CustomerPopupTest, TheLastLevelReadsMaxAndTheLooksTurnTogether) {
     UserManager::Instance->EndCustomer(Clementine().ID, 162);
     Open();
     Play("expect CustomerPopup/Panel/Body/Level Lv.10\nexpect CustomerPopup/Panel/Body/Level/Bar MAX");
-    Clementine().StartCustomer();
-    Play("away 4000\nwait 1.2\ntap CustomerPopup/Panel/Body/Buttons/GetButton\nwait 0.3");
+    Play(
+        "tap CustomerPopup/Panel/Body/Buttons/StartButton\nwait 0.3\naway 4000\nwait 1.2\ntap "
+        "CustomerPopup/Panel/Body/Buttons/GetButton\nwait 0.3");
     EXPECT_EQ(Clementine().Entry().exp, 162) << "no experience past the last level";
 
     UserManager::Instance->EndCustomer(Clementine().ID, -150);  // back to level 3, the first look
