@@ -81,6 +81,23 @@ TEST_F(BlessViewsTest, ThePosterBlessesOnlyWhenWatchedToItsEndAndTheStagesMenuOf
     Play("until BlessTimerPopup/Panel/Body/Bar\nexpect-no AlertPopup");
 }
 
+TEST_F(BlessViewsTest, TheBlessingRunsOnAcrossARestart) {
+    Boot();
+    bless->BlessOn();
+    Play("wait 1");
+    Restart(20);
+    Play("town\nwait 1.5");
+    EXPECT_TRUE(GameDatabase::Instance->IdolYarrelSettings().RunBless());
+    Play("expect-no MenuButton/BlessRedDot");
+    OpenMenu();
+    // Some of the minute went by while the game was closed and while the town loaded.
+    Play("tap BlessButton\nuntil BlessTimerPopup/Panel/Body/Bar\nwait 0.3");
+    const std::string left = Sight::TextOf(*Sight::Visible("BlessTimerPopup/Panel/Body/Bar/Time"));
+    ASSERT_EQ(left.substr(0, 3), "00:");
+    EXPECT_LT(std::stoi(left.substr(3)), 40);
+    EXPECT_GT(std::stoi(left.substr(3)), 0);
+}
+
 TEST_F(BlessViewsTest, AWigMadeDuringTheBlessingMayComeOutBlessedAndSellsForATenthMore) {
     Boot();
     // Every wig is blessed while it runs, so the test need not wait for chance; a restart reads the content again.

@@ -43,6 +43,20 @@ TEST_F(PresentViewsTest, ATicketTakesTheParcelAndTheButtonWaitsFiveMinutesForThe
     Play("wait 0.2\nexpect-no PresentPanel\nwait 290\nexpect-no PresentButton\nwait 12\nexpect PresentButton");
 }
 
+TEST_F(PresentViewsTest, TheWaitForTheNextParcelRunsOnWhileTheGameIsClosed) {
+    Boot();
+    GameDatabase::Instance->TVHouseSettings().ChargeTicket(1);
+    Play("tap PresentButton\nwait 0.5\ntap PresentPanel/TicketButton\nwait 1\nexpect-no PresentButton");
+    // Closed for two minutes, the wait goes on; after five in all the parcel is due at the start, behind the bubble
+    // of the time away.
+    Restart(120);
+    Play("town\nwait 1\nexpect-no PresentButton");
+    Restart(200);
+    Play("town\nwait 1\nexpect OfflineReward/Bubble\nexpect-no PresentButton\ntap OfflineReward/Bubble");
+    Play("until OfflineRewardPopup/Panel/Body/GetButton\nwait 0.5\ntap OfflineRewardPopup/Panel/Body/GetButton");
+    Play("wait 1\nexpect PresentButton");
+}
+
 TEST_F(PresentViewsTest, ThePosterPaysOnlyWhenWatchedToItsEnd) {
     Boot();
     const long long before = Coins();
