@@ -2,6 +2,7 @@
 
 #include "engine/assets/TypeRegistry.h"
 #include "tutorial/bubbles/TutorialUIBubble.h"
+#include "tutorial/core/TutorialContentCheck.h"
 #include "tutorial/core/TutorialController.h"
 #include "tutorial/guides/GuideTriggers.h"
 #include "tutorial/steps/TutorialSteps.h"
@@ -12,7 +13,7 @@
 void RegisterTutorialTypes(TypeRegistry& types) {
     types.Add<TutorialController, GameTutorialManager>();
     types.Add<BasicTutorial, RoomEnterTutorial, UnlockTutorial, ButtonTutorial, BuildBlockTutorial>();
-    types.Add<BlockProductionTutorial, ProductionSellTutorial, HairProduceSpeedUpTutorial>();
+    types.Add<BlockProductionTutorial, ProductionSellTutorial, HairProduceSpeedUpTutorial, SpecialMissionTutorial>();
     types.Add<BankTutorial, StationTutorial, RoomTutorial, TreasureBoxOpenTutorial>();
     types.Add<TutorialClickTrigger, ZandlerButtonTrigger, MonopolyButtonTrigger, MusicButtonTrigger>();
     types.Add<StationButtonTrigger, TutorialHairListTrigger, TutorialBlockListTrigger, TutorialPrevCheckTrigger>();
@@ -22,6 +23,7 @@ void RegisterTutorialTypes(TypeRegistry& types) {
     types.Add<BankTutorialCheck, BankTutorialClickCheck, StationArrowTrigger>();
     types.Add<TutorialUIBubble, TutorialWorldUIBubble>();
     types.Add<GameGuideManager, GuideBlockTrigger, GuideBuildBlockTabTrigger, GuideBuildBlockTrigger>();
-    types.Add<GuideUpgradeHairTrigger, GuideUpgradeHairTabTrigger, GuideUnopenLockTrigger>();
+    types.Add<GuideUpgradeHairTrigger, GuideUpgradeHairTabTrigger, GuideTreasureBoxFree, GuideUnopenLockTrigger>();
     types.Add<Guide, GuideTrigger, GuideBuildBlock>();
+    types.AddCheck(CheckTutorialIds);
 }

@@ -12,6 +12,8 @@
 #include "world/areas/Unopen.h"
 #include "world/blocks/BlockClickBehaviour.h"
 #include "world/hair/GameBuilderHairSettings.h"
+#include "world/mission/GameBuilderSpecialMissionSettings.h"
+#include "world/treasure/GameBuilderTreasureBoxSettings.h"
 
 namespace {
 
@@ -136,6 +138,21 @@ TEST_F(TutorialTest, TapStepsCompleteOnTheirOwnBlockOnlyAndAStationStepIgnoresAS
     EXPECT_TRUE(Shown(root, "Station"));
 }
 
+TEST_F(TutorialTest, TheSpecialMissionsStepWaitsForTheMissionToShowThenItsButtonClearsIt) {
+    Object& root = Steps(Step("Order", "SpecialMissionTutorial", R"("id": 1, "button": "Card",
+        "specialMissionSettings": "Database/Settings/SpecialMission_SETTINGS")"),
+                         R"(, { "name": "Card", "Button": {} })");
+    Refresh();
+    Button& card = root.Find("Card")->Require<Button>();
+    card.onClick.Raise();
+    EXPECT_FALSE(Shown(root, "Order"));
+    EXPECT_TRUE(Cleared().empty()) << "the mission is not shown yet";
+    Database().SpecialMissionSettings().Show();
+    EXPECT_TRUE(Shown(root, "Order")) << "its showing has the step look again";
+    card.onClick.Raise();
+    EXPECT_THAT(Cleared(), ElementsAre(1));
+}
+
 TEST_F(TutorialTest, ARoomStepWithNoBlockLeadingToItsRoomIsNeverDue) {
     AddContent("Database/Rooms/test-nowhere.json", R"({ "class": "GameRoom", "ID": 900 })");
     Object& root = Steps(Step("Room", "RoomTutorial", R"("id": 1, "room": "Database/Rooms/test-nowhere")"));
@@ -215,6 +232,17 @@ TEST_F(TutorialTest, TheGuideOfABlockListShowsWhileItsFirstBlockNotOwnedCanBeBou
     EXPECT_TRUE(arrow.IsActive());
     Block(901).Buy();
     EXPECT_FALSE(arrow.IsActive()) << "all of the list is owned";
+}
+
+TEST_F(TutorialTest, TheGuideOfTheFreeBoxShowsUntilTheBoxIsTakenAndHidesAtItsNextShowing) {
+    Object& guide = Spawn(R"({ "name": "Box", "GuideTreasureBoxFree": { "root": "Arrow",
+        "treasureBoxSettings": "Database/Settings/TreasureBox_SETTINGS" }, "children": [ { "name": "Arrow" } ] })");
+    EXPECT_TRUE(guide.Find("Arrow")->IsActive());
+    Database().TreasureBoxSettings().UseFree();
+    EXPECT_TRUE(guide.Find("Arrow")->IsActive()) << "looked at only when switched on";
+    guide.SetActive(false);
+    guide.SetActive(true);
+    EXPECT_FALSE(guide.Find("Arrow")->IsActive());
 }
 
 TEST_F(TutorialTest, TheGuideOnADistrictsSignFollowsItsOwnDistrictOnly) {

@@ -135,6 +135,10 @@ CUSTOMER_REACH = 7
 LOCKS = {"orchard": (11.8, 2.6), "lakeside": (18.6, 10.6), "station-quarter": (-11.8, 2.6),
          "fairground": (-19.2, 10.6), "hilltop": (-3.2, 10.6)}
 # The objects of the features that have come to the town, made once their block stands.
+# The buildings on which the tutorial's hand asks for a first tap, and the pointer each wears (Templates/Town/Tutorial).
+TUTORIAL_POINTERS = {"acorn-bank": "Bank", "bandstand": "Bandstand", "station": "Station", "mole-stall": "Mole",
+                     "dice-pavilion": "Dice"}
+
 FEATURES = {"music": [{"Prefab": "Templates/Town/Features/Music"}],
             "treasure": [{"Prefab": "Templates/Town/Features/Treasure"}],
             "station": [{"Prefab": "Templates/Town/Features/StationCar"},
@@ -368,6 +372,9 @@ def main():
         if menus:
             block |= {"OverlayMenuOffset": [0, r2(size["height"] + 0.2)],
                       "OverlayMenus": [{"Template": f"Templates/UI/Overlay/{menu}Menu"} for menu in menus]}
+        if slug in TUTORIAL_POINTERS:
+            block |= {"UseTutorial": True, "TutorialPrefab": f"Templates/Town/Tutorial/{TUTORIAL_POINTERS[slug]}",
+                      "TutorialPosition": [0, r2(size["height"] * 0.55 + 0.5)]}
         block |= people(slug, block_file)
         write(block_file[slug], block,
               f"// The {english.lower()} of the {DISTRICT_NAMES[district.name][0].lower()}. {NOTE[3:]}")

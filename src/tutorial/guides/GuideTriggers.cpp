@@ -9,12 +9,14 @@
 #include "GameBuilder/products/GameHair.h"
 #include "GameBuilder/products/GameHairType.h"
 #include "GameBuilder/user/ListRecords.h"
+#include "GameBuilder/user/UserManager.h"
 #include "engine/assets/Schema.h"
 #include "tutorial/guides/GuideEvents.h"
 #include "ui/blocks/NewUIPopupBlockList.h"
 #include "ui/hair/UIPopupHairList.h"
 #include "ui/tabs/UITabController.h"
 #include "world/areas/Unopen.h"
+#include "world/treasure/GameBuilderTreasureBoxSettings.h"
 
 namespace {
 
@@ -197,6 +199,19 @@ void GuideUpgradeHairTabTrigger::HairTabClicked(int tabId) {
     if (!tab) return;
     Owner().SetPosition(tab->Position());
     Show(root, true);
+}
+
+// ---- GuideTreasureBoxFree
+
+void GuideTreasureBoxFree::Describe(Schema<GuideTreasureBoxFree>& schema) {
+    schema.Required("root", &GuideTreasureBoxFree::root);
+    schema.Required("treasureBoxSettings", &GuideTreasureBoxFree::treasureBoxSettings);
+}
+
+void GuideTreasureBoxFree::OnEnable() {
+    // Before the saved progress is there, as in a scene started before the boot, nothing is known to be free.
+    const bool loaded = UserManager::Instance && UserManager::Instance->IsInitialized();
+    Show(root, loaded && treasureBoxSettings->IsFree());
 }
 
 // ---- GuideUnopenLockTrigger

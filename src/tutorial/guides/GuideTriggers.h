@@ -7,6 +7,7 @@
 #include "core/singleton/Singleton.h"
 
 class GameBlock;
+class GameBuilderTreasureBoxSettings;
 class GameCurrency;
 class GameHair;
 class GameHairType;
@@ -124,6 +125,18 @@ private:
     std::vector<GameHair*> hairs;
     std::vector<GameHairType*> hairTypes;
     Handle<UITabController> tabController;
+};
+
+// Shows while the free treasure box is still to be taken, looked at each time it is switched on.
+class GuideTreasureBoxFree final : public Component {
+public:
+    static void Describe(Schema<GuideTreasureBoxFree>& schema);
+
+private:
+    void OnEnable() override;
+
+    Handle<Object> root;
+    GameBuilderTreasureBoxSettings* treasureBoxSettings = nullptr;
 };
 
 // Shows over a closed district's sign while the sign says it can be opened.

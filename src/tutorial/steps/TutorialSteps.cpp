@@ -8,6 +8,7 @@
 #include "ui/displays/GameUIManager.h"
 #include "world/blocks/BlockClickBehaviour.h"
 #include "world/hair/GameBuilderHairSettings.h"
+#include "world/mission/GameBuilderSpecialMissionSettings.h"
 #include "world/treasure/GameBuilderTreasureBoxSettings.h"
 
 namespace {
@@ -169,6 +170,28 @@ void HairProduceSpeedUpTutorial::Clear() {
 
 bool HairProduceSpeedUpTutorial::IsReady() const {
     return hairSettings->Unlocked();
+}
+
+// ---- SpecialMissionTutorial
+
+void SpecialMissionTutorial::Describe(Schema<SpecialMissionTutorial>& schema) {
+    schema.Extends<Tutorial>();
+    schema.Required("button", &SpecialMissionTutorial::button);
+    schema.Required("specialMissionSettings", &SpecialMissionTutorial::specialMissionSettings);
+}
+
+void SpecialMissionTutorial::Init() {
+    specialMissionSettings->OnSpecialMissionShown.Subscribe(this, &SpecialMissionTutorial::Refresh);
+    if (button) button->onClick.Subscribe(this, &SpecialMissionTutorial::Complete);
+}
+
+void SpecialMissionTutorial::Clear() {
+    specialMissionSettings->OnSpecialMissionShown.Unsubscribe(this, &SpecialMissionTutorial::Refresh);
+    if (button) button->onClick.Unsubscribe(this, &SpecialMissionTutorial::Complete);
+}
+
+bool SpecialMissionTutorial::IsReady() const {
+    return specialMissionSettings->IsShow();
 }
 
 // ---- BankTutorial

@@ -5,6 +5,7 @@
 class Button;
 class GameBlock;
 class GameBuilderHairSettings;
+class GameBuilderSpecialMissionSettings;
 class GameBuilderTreasureBoxSettings;
 class GameHair;
 class GameRoom;
@@ -104,6 +105,21 @@ protected:
 private:
     Handle<Button> button;
     GameBuilderHairSettings* hairSettings = nullptr;
+};
+
+// Due once the special mission is shown, done by a click of its button, which the mission shows by itself.
+class SpecialMissionTutorial final : public BasicTutorial {
+public:
+    static void Describe(Schema<SpecialMissionTutorial>& schema);
+
+protected:
+    void Init() override;
+    void Clear() override;
+    bool IsReady() const override;
+
+private:
+    Handle<Button> button;
+    GameBuilderSpecialMissionSettings* specialMissionSettings = nullptr;
 };
 
 // Due once the block is owned, done by a tap on it.

@@ -32,6 +32,7 @@ class BankTutorialClickCheck final : public BlockFunctionBehaviour {
 public:
     static void Describe(Schema<BankTutorialClickCheck>& schema);
 
+    int Id() const { return id; }
     void Init(GameBlock& block, bool isSkipBuild) override;
 
 private:

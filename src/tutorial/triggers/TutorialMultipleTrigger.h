@@ -89,6 +89,8 @@ class TutorialTreasureBoxOpenTrigger final : public Component {
 public:
     static void Describe(Schema<TutorialTreasureBoxOpenTrigger>& schema);
 
+    int Id() const { return id; }
+
 private:
     void OnEnable() override;
 
