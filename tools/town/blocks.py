@@ -67,10 +67,18 @@ BUILDINGS = {
     "observatory": ("hearts", "Observatory", "천문대"),
 }
 
-# Files and IDs that other content already points at.
+# Files and terms that other content already points at.
 FILES = {"curl-salon": "cosy-salon"}
 TERMS = {"wool-mill": "Block_WoolMill", "curl-salon": "Block_CosySalon", "gazette": "Block_Gazette"}
-FIXED_IDS = {"wool-mill": 1, "curl-salon": 2, "gazette": 3}
+# The IDs that saved games know each building by: never change one, and give a new building the next free one.
+BLOCK_IDS = {
+    "wool-mill": 1, "curl-salon": 2, "gazette": 3, "town-hall": 4, "yarn-house": 5, "bun-bakery": 6, "tea-garden": 7,
+    "post-office": 8, "braid-studio": 9, "jam-cottage": 10, "acorn-bank": 11, "honey-hut": 12, "tv-house": 13,
+    "treehouse": 14, "dye-works": 15, "boat-shed": 16, "bandstand": 17, "balloon-port": 18, "bubble-baths": 19,
+    "station": 20, "ribbon-factory": 21, "kitchen": 22, "hat-shop": 23, "star-stage": 24, "snooze-inn": 25,
+    "mole-stall": 26, "floss-stand": 27, "dice-pavilion": 28, "toy-workshop": 29, "carousel": 30, "big-wheel": 31,
+    "cloud-spinnery": 32, "glasshouse": 33, "clock-tower": 34, "golden-comb": 35, "observatory": 36,
+}
 STARTING = {"town-hall", "wool-mill"}
 
 DISTRICT_NAMES = {
@@ -95,6 +103,14 @@ WIGS = [
      ("rainbow-locks", "Rainbow locks", "무지개 머리"), ("shooting-star", "Shooting star", "별똥별 머리"),
      ("golden-cascade", "Golden cascade", "황금 폭포")],
 ]
+# The IDs that saved games know each wig by, which also number its two stats: never change one, and give a new
+# wig the next free one.
+WIG_IDS = {
+    "soft-bob": 1, "pigtails": 2, "ringlets": 3, "quiff": 4, "pom-poms": 5, "cauliflower": 6, "beehive": 7,
+    "pompadour": 8, "lion-mane": 9, "cloud-puff": 10, "candy-swirl": 11, "judge": 12, "long-plait": 13,
+    "fishtail": 14, "top-knot": 15, "pretzel": 16, "crown-braid": 17, "basket-weave": 18, "daisy-chain": 19,
+    "mermaid": 20, "peg": 21, "rainbow-locks": 22, "shooting-star": 23, "golden-cascade": 24,
+}
 # The blocks whose purchase brings each wig of a line to its salon, in order; the first is the salon itself.
 WIG_BLOCKS = [
     ["curl-salon", "yarn-house", "bun-bakery", "jam-cottage", "honey-hut", "dye-works", "ribbon-factory", "hat-shop",
@@ -241,12 +257,9 @@ def main():
     en, ko = {}, {}
     order = [slug for district in layout.DISTRICTS for slug, *_ in district.buildings]
     assert sorted(order) == sorted(BUILDINGS), "every building of the plan needs a line in BUILDINGS"
-    ids, next_id = {}, 4
-    for slug in order:
-        if slug in FIXED_IDS:
-            ids[slug] = FIXED_IDS[slug]
-        else:
-            ids[slug], next_id = next_id, next_id + 1
+    assert sorted(BLOCK_IDS) == sorted(BUILDINGS), "every building needs an ID of its own in BLOCK_IDS"
+    assert len(set(BLOCK_IDS.values())) == len(BLOCK_IDS), "two buildings share an ID in BLOCK_IDS"
+    ids = BLOCK_IDS
     district_of = {slug: district for district in layout.DISTRICTS for slug, *_ in district.buildings}
     bought = [slug for slug in order if slug not in STARTING]
     # The salon first, then the plan's order: each building costs more than the one before.
@@ -430,17 +443,17 @@ def main():
             if wig != "soft-bob":
                 en[term], ko[term] = english, korean
                 en[f"Stat_{camel(wig)}Craft"], ko[f"Stat_{camel(wig)}Craft"] = f"{english} finish", f"{korean} 솜씨"
-                write(craft, {"class": "GameStat", "ID": 200 + line * 12 + index, "IsPercent": True,
+                write(craft, {"class": "GameStat", "ID": 199 + WIG_IDS[wig], "IsPercent": True,
                               "entryDisplayName": f"Stat_{camel(wig)}Craft", "entryIcon": "Art/Icons/stat-wig-price"},
                       f"// What the {english.lower()}'s own level adds to its price, in percent.")
             salon = "curl-salon" if line == 0 else "braid-studio"
             write(f"Database/Stats/{wig}-price",
-                  {"class": "GameStat", "ID": 300 + line * 12 + index, "entryDisplayName": "Stat_WigPrice",
+                  {"class": "GameStat", "ID": 299 + WIG_IDS[wig], "entryDisplayName": "Stat_WigPrice",
                    "entryIcon": "Art/Icons/stat-wig-price",
                    "StatBonuses": [{"Stat": f"Database/Stats/{salon}-yield"}]},
                   f"// The price of the {english.lower()}: what its block adds, raised by its salon's level.")
             write(f"Database/Hairs/{wig}",
-                  {"class": "GameHair", "ID": 1 + line * 12 + index, "entryDisplayName": term,
+                  {"class": "GameHair", "ID": WIG_IDS[wig], "entryDisplayName": term,
                    "GameHairType": f"Database/Types/hair-{'curl' if line == 0 else 'braid'}",
                    "entryIcon": f"Art/Wigs/{wig}", "IconTemplate": {"class": "IconTemplate",
                                                                      "entryIcon": f"Art/Wigs/{wig}",
