@@ -25,7 +25,9 @@ const Language* Named(std::string_view name) {
 }
 
 const Language& Current() {
+    // The system's language where the game has it, else English: not whichever file comes first by its name.
     if (!current) current = Assets::Find<Language>("Text/" + Desktop::Language());
+    if (!current) current = Assets::Find<Language>("Text/en");
     if (!current) current = AllLanguages().at(0);
     return *current;
 }

@@ -1,4 +1,5 @@
 #include "engine/canvas/Text.h"
+#include "engine/platform/Desktop.h"
 #include "engine/text/Localization.h"
 #include "engine/text/RichText.h"
 #include "support/EngineTest.h"
@@ -53,6 +54,17 @@ TEST_F(TextTest, ALinkIsFoundUnderThePointerAndOnlyThere) {
     EXPECT_EQ(text.LinkAt(Vec2(300, 50) * scale), "help");
     EXPECT_EQ(text.LinkAt(Vec2(20, 95) * scale), std::nullopt) << "above the line";
     EXPECT_EQ(text.LinkAt(Vec2(900, 50) * scale), std::nullopt) << "past its end";
+}
+
+TEST_F(TextTest, ANewGameSpeaksTheSystemsLanguageOrElseEnglish) {
+    // A language whose file comes before English's by its name.
+    AddContent("Text/de.json", R"({ "class": "Language", "name": "German" })");
+    const std::pair<const char*, const char*> cases[] = {{"de", "German"}, {"ko", "Korean"}, {"fr", "English"}};
+    for (const auto& [system, spoken] : cases) {
+        Desktop::Simulated().language = system;
+        Localization::Reset();
+        EXPECT_EQ(Localization::CurrentLanguage(), spoken) << system;
+    }
 }
 
 TEST_F(TextTest, ATermFollowsTheLanguageWhichTellsWhenItChanges) {
