@@ -23,7 +23,7 @@ void BlockCustomerBehaviour::Init(GameBlock& newBlock, bool isSkipBuild) {
         Object& made = mark->Instantiate(&Owner());
         // At the block's upper right, clear of its production bar and of the menus over its middle.
         made.SetLocalPosition(
-            Vec3(block->ColliderSize.x * 0.32f, block->ColliderOffset.y + block->ColliderSize.y * 0.5f - 0.2f, 0));
+            Vec3(block->ColliderSize.x * 0.32f, block->ColliderOffset.y + block->ColliderSize.y * 0.5f - 0.7f, 0));
         if (auto* overlay = made.GetInChildren<BlockCustomerCompleteOverlay>(Inactive::Include)) overlay->Init(*block);
     }
 
