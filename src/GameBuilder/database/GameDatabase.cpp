@@ -10,6 +10,8 @@
 #include "GameBuilder/areas/GameOpenArea.h"
 #include "GameBuilder/blocks/GameBlock.h"
 #include "GameBuilder/collections/GameCollection.h"
+#include "GameBuilder/collections/GameCollectionTable.h"
+#include "GameBuilder/collections/GameCollectionType.h"
 #include "GameBuilder/customers/GameCustomer.h"
 #include "GameBuilder/database/GameBuilderEditorData.h"
 #include "GameBuilder/items/GameCurrency.h"
@@ -238,10 +240,18 @@ void GameDatabase::CheckContent(ContentCheck& check) {
     }
     std::vector<GameBuilderDatabaseEntry*> customers, skins;
     std::vector<const GameNPC*> npcs;
+    std::set<const GameCollection*> tabbed;
     for (Asset* asset : Assets::Loaded()) {
         if (auto* customer = dynamic_cast<GameCustomer*>(asset)) customers.push_back(customer);
         if (auto* skin = dynamic_cast<GameSkin*>(asset)) skins.push_back(skin);
         if (auto* npc = dynamic_cast<const GameNPC*>(asset)) npcs.push_back(npc);
+        if (auto* tab = dynamic_cast<GameCollectionType*>(asset); tab && tab->Table) {
+            tabbed.insert(tab->Table->Collections.begin(), tab->Table->Collections.end());
+        }
+    }
+    // The collections popup lists a collection only through a tab's table.
+    for (const GameCollection* collection : Assets::InFolder<GameCollection>(root + "Collections")) {
+        if (!tabbed.contains(collection)) check.Error(*collection, "Type", "no tab's table lists this collection");
     }
     CheckUnique(check, customers, "the customer ID");
     // A customer writes its look into its townsperson, which must therefore be its own.
