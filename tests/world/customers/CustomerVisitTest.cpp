@@ -43,16 +43,16 @@ TEST_F(CustomerVisitTest, AVisitSendsWalkersUntilItIsCollectedAndTheNextStartsSl
     const double first = UntilWalker(11);
     EXPECT_GE(first, 2.5);
     EXPECT_LE(first, 10.5);
-    Play("wait 12");  // she walks to the salon and back, and is gone
+    Play("wait 14");  // she walks to the salon and back, and is gone
     ASSERT_TRUE(Walkers().empty());
     const double second = UntilWalker(51);
-    EXPECT_GE(second, 17) << "the later walks come every 30 to 50 seconds";
+    EXPECT_GE(second, 15) << "the later walks come every 30 to 50 seconds";
 
     Play("away 400\nwait 0.5");
     ASSERT_TRUE(Clementine().ReadyToReward());
     Play("expect CustomerMark/Bubble");
     Clementine().GetReward({});
-    Play("wait 0.5\nexpect-no CustomerMark/Bubble\nwait 12");
+    Play("wait 0.5\nexpect-no CustomerMark/Bubble\nwait 14");
     EXPECT_EQ(UntilWalker(55), -1) << "collecting stops the walks at once";
 
     Clementine().StartCustomer();
