@@ -190,8 +190,11 @@ void UIOverlayMenuIdolYarrel::Describe(Schema<UIOverlayMenuIdolYarrel>& schema) 
 
 void UIOverlayMenuIdolYarrel::Action() {
     if (!PopupManager::Instance) return;
-    PopupManager::Instance->ShowBlockInfo({.title = Localization::Translate("IdolYarrelTitle"),
-                                           .subTitle = Localization::Translate("IdolYarrelSubTitle"),
-                                           .infoSprite = idolYarrelSettings->BlockInfoSprite,
-                                           .message = Localization::Translate("IdolYarrelMessage", {{"VALUE", "20"}})});
+    PopupManager::Instance->ShowBlockInfo(
+        {.title = Localization::Translate("IdolYarrelTitle"),
+         .subTitle = Localization::Translate("IdolYarrelSubTitle"),
+         .infoSprite = idolYarrelSettings->BlockInfoSprite,
+         // The raise a blessed wig really gets, as a player writes it.
+         .message = Localization::Translate("IdolYarrelMessage",
+                                            {{"VALUE", fmt::format("{}", idolYarrelSettings->BlessValue)}})});
 }

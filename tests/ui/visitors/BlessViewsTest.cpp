@@ -78,7 +78,12 @@ TEST_F(BlessViewsTest, ThePosterBlessesOnlyWhenWatchedToItsEndAndTheStagesMenuOf
     Play("tap PosterAd/CloseButton\nwait 1.5");
     EXPECT_TRUE(bless->RunBless());
     Play("tap BlockRoot/star-stage\nuntil OverlayBless\nwait 0.3\nexpect-no OverlayBless/RedDot\ntap OverlayBless");
-    Play("until BlessTimerPopup/Panel/Body/Bar\nexpect-no AlertPopup");
+    Play("until BlessTimerPopup/Panel/Body/Bar\nexpect-no AlertPopup\nkey Escape\nwait 0.5");
+    // The stage's card tells the raise that a blessed wig really gets.
+    Play(
+        "tap BlockRoot/star-stage\nuntil OverlayIdolYarrel\nwait 0.3\ntap OverlayIdolYarrel\nuntil "
+        "BlockInfoPopup\nwait 0.3");
+    Play("expect BlockInfoPopup \"10% more\"");
 }
 
 TEST_F(BlessViewsTest, TheBlessingRunsOnAcrossARestart) {
