@@ -125,7 +125,13 @@ constexpr Command commands[] = {
     {"pref", "KEY...", [](const Call& c) { c.Print(PrefAsLine(c.words.From(1))); }},
     {"shot", "FILE...", [](const Call& c) { c.driver.Shot(c.words.From(1)); }},
     {"monkey", "S", [](const Call& c) { PlayLikeAMonkey(c.driver, c.words.Seconds(1)); }},
-    {"bot", "S", [](const Call& c) { PlayLikeABot(c.driver, c.words.Number(1, 0, longestPlay), c.output); }},
+    {"bot", "S", [](const Call& c) { PlayLikeABot(c.driver, c.words.Number(1, 0, longestPlay), false, c.output); }},
+    {"bot", "S ADS",
+     [](const Call& c) {
+         if (c.words[2] != "ads")
+             throw std::runtime_error("write \"bot S\" for a player who watches no ads, or \"bot S ads\"");
+         PlayLikeABot(c.driver, c.words.Number(1, 0, longestPlay), true, c.output);
+     }},
     {"save", "FILE...", [](const Call& c) { WriteSavedGame(c.words.From(1)); }},
     {"measure", "S", [](const Call& c) { c.Print(Measure(c.driver, c.words.Seconds(1))); }},
 };
