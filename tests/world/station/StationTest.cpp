@@ -46,7 +46,7 @@ TEST_F(StationTest, LaneDelaysAreDrawnFromFiveToFourteenSeconds) {
     EXPECT_EQ(*seen.rbegin(), 14);
 }
 
-TEST_F(StationTest, TheFirstLaneCarIsTheGoldCarAndTheNextComesHalfAMinuteLater) {
+TEST_F(StationTest, TheFirstLaneCarIsTheGoldCarAndTheNextComesAfterTheGoldDelay) {
     Boot();
     for (int i = 0; i < 200 && Trips().empty(); ++i) Play("wait 0.1");
     const std::vector<WorldCar*> first = Trips();
@@ -54,7 +54,7 @@ TEST_F(StationTest, TheFirstLaneCarIsTheGoldCarAndTheNextComesHalfAMinuteLater) 
     EXPECT_EQ(first.front()->Root()->Car()->ID, 8) << "the gold timer had no stored end";
     EXPECT_FALSE(Traffic().ReadyGold());
     const DateTime next = TimeManager::Instance->GetTimer(StationCar::goldKey).Time();
-    EXPECT_NEAR((next - TimeManager::Now()).TotalSeconds(), 30, 1.5);
+    EXPECT_NEAR((next - TimeManager::Now()).TotalSeconds(), Traffic().goldSpawnTime, 1.5);
 }
 
 TEST_F(StationTest, ALaneCarFacesItsWayAndIsGoneAtTheEndOfTheLane) {
