@@ -285,10 +285,10 @@ TEST_F(RewardsTest, AnAdOfferOfTheShopPaysOnTheAdAlone) {
     Spawn(R"({"AdsManager": {"adSettings": {"class": "AdSettings", "useAd": false}}})");
     GameShopItem& offer = Database().ShopItems().Get(2);
     EXPECT_TRUE(offer.Enabled());
-    EXPECT_EQ(offer.ProductionTimeText(), "1h");
+    EXPECT_EQ(offer.ProductionTimeText(), "5m");
     offer.Buy({});
     EXPECT_EQ(User().GetShopItem(2).amount, 1);
-    EXPECT_EQ(Coins(), "3100") << "an hour of the wool mill: 600 rounds of 5 coins";
+    EXPECT_EQ(Coins(), "350") << "five minutes of the wool mill: 50 rounds of 5 coins";
 }
 
 }  // namespace

@@ -51,42 +51,42 @@ protected:
     }
     static std::string Amount(int currency) { return UserManager::Instance->GetCurrency(currency).amount; }
 
-    static constexpr int hourOfCoins = 2, handfulOfGems = 1, starterGems = 12, mintBox = 14, goldBox = 16,
-                         hourOfHearts = 7;
+    static constexpr int handfulOfCoins = 2, handfulOfGems = 1, starterGems = 12, mintBox = 14, goldBox = 16,
+                         handfulOfHearts = 7;
 };
 
 TEST_F(ShopPopupTest, AnAdOfferUsedUpForTheDayShowsTheTimeUntilItComesBack) {
     Start();
     Play("tap ShopButton\nuntil ShopPopup/Panel\nwait 0.5");
-    ASSERT_TRUE(Row(hourOfCoins));
-    EXPECT_EQ(TextOf(hourOfCoins, "Limit"), "3/3");
-    EXPECT_EQ(TextOf(hourOfCoins, "Picture/Time/Label"), "1h");
+    ASSERT_TRUE(Row(handfulOfCoins));
+    EXPECT_EQ(TextOf(handfulOfCoins, "Limit"), "3/3");
+    EXPECT_EQ(TextOf(handfulOfCoins, "Picture/Time/Label"), "5m");
     for (int watched = 1; watched <= 3; ++watched) {
         const std::string coins = Amount(1);
-        Buy(hourOfCoins);
+        Buy(handfulOfCoins);
         Play("wait 5.5\ntap PosterAd/CloseButton\nwait 0.5");
         EXPECT_NE(Amount(1), coins) << "ad " << watched;
     }
-    EXPECT_EQ(TextOf(hourOfCoins, "Limit"), "0/3");
-    EXPECT_TRUE(Shows(hourOfCoins, "Unlocked/AdTimer"));
-    EXPECT_FALSE(Shows(hourOfCoins, "Unlocked/BuyButton"));
+    EXPECT_EQ(TextOf(handfulOfCoins, "Limit"), "0/3");
+    EXPECT_TRUE(Shows(handfulOfCoins, "Unlocked/AdTimer"));
+    EXPECT_FALSE(Shows(handfulOfCoins, "Unlocked/BuyButton"));
     Play("wait 1.1");
-    EXPECT_NE(TextOf(hourOfCoins, "Unlocked/AdTimer/Label"), "00:00:00");
+    EXPECT_NE(TextOf(handfulOfCoins, "Unlocked/AdTimer/Label"), "00:00:00");
 
     Restart(86400);
     Play("town\ntap ShopButton\nuntil ShopPopup/Panel\nwait 0.5");
-    EXPECT_EQ(TextOf(hourOfCoins, "Limit"), "3/3") << "a daily limit starts again at midnight";
-    EXPECT_TRUE(Shows(hourOfCoins, "Unlocked/BuyButton"));
+    EXPECT_EQ(TextOf(handfulOfCoins, "Limit"), "3/3") << "a daily limit starts again at midnight";
+    EXPECT_TRUE(Shows(handfulOfCoins, "Unlocked/BuyButton"));
 }
 
 TEST_F(ShopPopupTest, AnAdClosedEarlyGrantsNothing) {
     Start();
     Play("tap ShopButton\nuntil ShopPopup/Panel\nwait 0.5");
     const std::string coins = Amount(1);
-    Buy(hourOfCoins);
+    Buy(handfulOfCoins);
     Play("wait 1\ntap PosterAd/CloseButton\nwait 0.5");
     EXPECT_EQ(Amount(1), coins);
-    EXPECT_EQ(TextOf(hourOfCoins, "Limit"), "3/3");
+    EXPECT_EQ(TextOf(handfulOfCoins, "Limit"), "3/3");
 }
 
 TEST_F(ShopPopupTest, AnOfferBoughtToItsLimitShowsTheCheckAndNoPrice) {
@@ -125,9 +125,9 @@ TEST_F(ShopPopupTest, ATypedOpeningPicksItsTabAndALaterPlainOneKeepsIt) {
     Play("until ShopPopup/Panel\nwait 0.5\nexpect Panel/Body/Hearts/Rows\nexpect-no Panel/Body/Coins/Rows");
     Play("tap ShopPopup/Panel/CloseButton\nwait 0.5\ntap ShopButton\nwait 0.5");
     Play("expect Panel/Body/Hearts/Rows\nexpect-no Panel/Body/Coins/Rows");
-    EXPECT_TRUE(Shows(hourOfHearts, "LockPanel")) << "hearts wait for the tea garden";
-    EXPECT_EQ(TextOf(hourOfHearts, "LockPanel/Need"), "Needs Tea garden");
-    EXPECT_FALSE(Shows(hourOfHearts, "Unlocked"));
+    EXPECT_TRUE(Shows(handfulOfHearts, "LockPanel")) << "hearts wait for the tea garden";
+    EXPECT_EQ(TextOf(handfulOfHearts, "LockPanel/Need"), "Needs Tea garden");
+    EXPECT_FALSE(Shows(handfulOfHearts, "Unlocked"));
 }
 
 TEST_F(ShopPopupTest, ABoxOfferShowsWhatItHolds) {

@@ -111,7 +111,7 @@ TEST_F(BlockTest, TheQuickLevelUpOffersTheCheapestBlockPaidInItsCurrency) {
     EXPECT_EQ(offers.back(), 0);
 }
 
-TEST_F(BlockTest, AHairBlockFillsTheShelfEachCycleAndTheSpeedUpHalvesIt) {
+TEST_F(BlockTest, AHairBlockFillsTheShelfEachCycleAndTheSpeedUpShortensItByItsFactor) {
     Boot();
     const std::size_t before = User().sl.hairProduces.size();
     Wait(4.9f);
@@ -121,11 +121,14 @@ TEST_F(BlockTest, AHairBlockFillsTheShelfEachCycleAndTheSpeedUpHalvesIt) {
     EXPECT_EQ(User().sl.hairProduces.back()->sellPrice, "40");
 
     Database().HairSettings().StartSpeedUp();
-    Wait(2.6f);
+    const float fastRound = 5 / Database().HairSettings().HairProduceSpeedUpValue;
+    Wait(fastRound - 0.2f);
+    EXPECT_EQ(User().sl.hairProduces.size(), before + 1);
+    Wait(0.3f);
     EXPECT_EQ(User().sl.hairProduces.size(), before + 2);
 
     // With no shelf on screen the oldest are sold from the saved list.
-    Wait(2.5f * 12);
+    Wait(fastRound * 12);
     EXPECT_EQ(User().sl.hairProduces.size(), 12u);
 }
 

@@ -114,7 +114,8 @@ TEST_F(HairTest, TheFirstSpeedUpIsFreeThenATicketThenAnAd) {
     EXPECT_EQ(settings.CurrentHairProduceSpeed(), 1);
     settings.SpeedUp();
     EXPECT_TRUE(settings.IsRunSpeedUp());
-    EXPECT_EQ(settings.CurrentHairProduceSpeed(), 2);
+    EXPECT_EQ(settings.CurrentHairProduceSpeed(), settings.HairProduceSpeedUpValue);
+    EXPECT_GT(settings.HairProduceSpeedUpValue, 1);
     EXPECT_EQ(tickets.TicketCount(), held) << "the first is free";
     EXPECT_TRUE(User().GetHairSpeedUp().useFree);
 
