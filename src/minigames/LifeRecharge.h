@@ -1,6 +1,12 @@
 #pragma once
 
 #include <cmath>
+#include <string>
+#include <utility>
+
+#include "GameBuilder/templates/AdUnitTemplate.h"
+#include "services/ads/AdsManager.h"
+#include "world/tvhouse/GameBuilderTVHouseSettings.h"
 
 // Lives earned while a game's charge timer ran past its end, and the wait until the next one. The whole
 // intervals that passed each pay a life, and the next life waits only what is left of the current interval.
@@ -26,5 +32,27 @@ struct LifeRecharge {
             timer->AddSeconds(recharge.wait);
             timer->Go();
         }
+    }
+
+    // One life for an ad ticket, within the day's allowance: false, changing nothing, without a charge or a ticket.
+    template <class Game>
+    static bool ByTicket(Game& game) {
+        if (!game.HasAdCount() || !game.TVHouseSettings || !game.TVHouseSettings->UseTicket()) return false;
+        game.UseAdCount();
+        game.ChargeLife(1);
+        return true;
+    }
+
+    // One life for an ad shown under `tag`; `paid` runs after it, once the ad paid. The day's charge is counted then.
+    template <class Game, class Paid>
+    static void ByAd(Game& game, const std::string& tag, Paid paid) {
+        if (!AdsManager::Instance || !game.AdUnitTemplate) return;
+        AdsManager::Instance->Show(game.AdUnitTemplate->entryName, tag,
+                                   [&game, paid = std::move(paid)](AdCallbackState state) {
+                                       if (state != AdCallbackState::Success) return;
+                                       game.UseAdCount();
+                                       game.ChargeLife(1);
+                                       paid();
+                                   });
     }
 };

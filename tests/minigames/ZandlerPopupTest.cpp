@@ -118,6 +118,15 @@ TEST_F(ZandlerPopupTest, ThePanelOfNoLivesGoesAsSoonAsALifeComesBack) {
     Play("expect NoLives/Buttons/AdButton\nexpect-no NoLives/Buttons/TicketButton");
     settings.ChargeLife(1);
     Play("wait 0.1\nexpect-no ZandlerPopup/Panel/Body/NoLives\nexpect ZandlerPopup/Panel/Body/PlayButton");
+
+    // The poster's road: a life for the ad watched to its end, and one of the day's three charges gone.
+    ASSERT_TRUE(settings.UseLife());
+    Close();
+    Open();
+    Play("tap NoLives/Buttons/AdButton\nuntil PosterAd/CloseButton 10\nwait 5.5\ntap PosterAd/CloseButton\nwait 0.5");
+    Play("expect-no ZandlerPopup/Panel/Body/NoLives\nexpect ZandlerPopup/Panel/Body/PlayButton");
+    EXPECT_EQ(settings.CurrentLife(), 1);
+    EXPECT_EQ(settings.RemainAdCount(), 2);
 }
 
 TEST_F(ZandlerPopupTest, TheMilestoneBarFillsToEvenlySpreadMarks) {

@@ -6,7 +6,6 @@
 #include "GameBuilder/blocks/GameBlock.h"
 #include "GameBuilder/items/GameItemManager.h"
 #include "GameBuilder/items/GameRewardTable.h"
-#include "GameBuilder/templates/AdUnitTemplate.h"
 #include "GameBuilder/user/UserManager.h"
 #include "core/time/GameTimer.h"
 #include "core/time/TimeManager.h"
@@ -15,8 +14,6 @@
 #include "engine/scene/Template.h"
 #include "engine/text/Localization.h"
 #include "minigames/LifeRecharge.h"
-#include "services/ads/AdsManager.h"
-#include "world/tvhouse/GameBuilderTVHouseSettings.h"
 
 void GameBuilderMonopolySettings::Describe(Schema<GameBuilderMonopolySettings>& schema) {
     using S = GameBuilderMonopolySettings;
@@ -143,21 +140,13 @@ bool GameBuilderMonopolySettings::UseAdCount() {
 }
 
 void GameBuilderMonopolySettings::ShowChargeLifeAd(std::function<void()> callback) {
-    if (!AdsManager::Instance || !AdUnitTemplate) return;
-    AdsManager::Instance->Show(AdUnitTemplate->entryName, "3",
-                               [this, callback = std::move(callback)](AdCallbackState state) {
-                                   if (state != AdCallbackState::Success) return;
-                                   UseAdCount();
-                                   ChargeLife(1);
-                                   if (callback) callback();
-                               });
+    LifeRecharge::ByAd(*this, "3", [callback = std::move(callback)] {
+        if (callback) callback();
+    });
 }
 
 bool GameBuilderMonopolySettings::ChargeLifeWithAdTicket() {
-    if (!HasAdCount() || !TVHouseSettings || !TVHouseSettings->UseTicket()) return false;
-    UseAdCount();
-    ChargeLife(1);
-    return true;
+    return LifeRecharge::ByTicket(*this);
 }
 
 void GameBuilderMonopolySettings::ShowReward() {

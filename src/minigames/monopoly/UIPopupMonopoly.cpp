@@ -22,46 +22,38 @@
 #include "minigames/monopoly/GameBuilderMonopolySettings.h"
 #include "minigames/monopoly/MonopolyBoard.h"
 #include "ui/alerts/UnlockAlertEvents.h"
-#include "world/tvhouse/GameBuilderTVHouseSettings.h"
 
 void UIPopupMonopolyBehaviour::Describe(Schema<UIPopupMonopolyBehaviour>& schema) {
     using P = UIPopupMonopolyBehaviour;
-    schema.Required("monopolySettings", &P::monopolySettings);
+    DescribeLives(schema, "monopolySettings");
     schema.Required("monopoly", &P::monopoly);
-    schema.Required("lifeRoot", &P::lifeRoot);
     schema.Required("rollPanel", &P::rollPanel);
     schema.Required("resultPanel", &P::resultPanel);
     schema.Required("resultText", &P::resultText);
-    schema.Required("adPanel", &P::adPanel);
-    schema.Required("adButtonsPanel", &P::adButtonsPanel);
-    schema.Required("adText", &P::adText);
-    schema.Required("adCountText", &P::adCountText);
-    schema.Required("adButton", &P::adButton);
-    schema.Required("adTicketButton", &P::adTicketButton);
     schema.Required("monopolyCompleteReward", &P::monopolyCompleteReward);
     schema.Field("resultAudioClip", &P::resultAudioClip);
     schema.Method("Init", &P::Init);
 }
 
 void UIPopupMonopolyBehaviour::Subscribe(bool on) {
-    GameBuilderMonopolySettings& settings = *monopolySettings;
+    GameBuilderMonopolySettings& game = *settings;
     using P = UIPopupMonopolyBehaviour;
-    settings.OnMonopolyDiceRollReady.Unsubscribe(this, &P::DiceRollReady);
-    settings.OnMonopolyDiceRollStarted.Unsubscribe(this, &P::DiceRollStarted);
-    settings.OnMonopolyDiceRolled.Unsubscribe(this, &P::DiceRolled);
-    settings.OnMonopolyLifeChanged.Unsubscribe(this, &P::LifeChanged);
-    settings.OnMonopolyLifeChargeTimer.Unsubscribe(this, &P::LifeChangeTimer);
+    game.OnMonopolyDiceRollReady.Unsubscribe(this, &P::DiceRollReady);
+    game.OnMonopolyDiceRollStarted.Unsubscribe(this, &P::DiceRollStarted);
+    game.OnMonopolyDiceRolled.Unsubscribe(this, &P::DiceRolled);
+    game.OnMonopolyLifeChanged.Unsubscribe(this, &P::LifeChanged);
+    game.OnMonopolyLifeChargeTimer.Unsubscribe(this, &P::LifeChangeTimer);
     if (!on) return;
-    settings.OnMonopolyDiceRollReady.Subscribe(this, &P::DiceRollReady);
-    settings.OnMonopolyDiceRollStarted.Subscribe(this, &P::DiceRollStarted);
-    settings.OnMonopolyDiceRolled.Subscribe(this, &P::DiceRolled);
-    settings.OnMonopolyLifeChanged.Subscribe(this, &P::LifeChanged);
-    settings.OnMonopolyLifeChargeTimer.Subscribe(this, &P::LifeChangeTimer);
+    game.OnMonopolyDiceRollReady.Subscribe(this, &P::DiceRollReady);
+    game.OnMonopolyDiceRollStarted.Subscribe(this, &P::DiceRollStarted);
+    game.OnMonopolyDiceRolled.Subscribe(this, &P::DiceRolled);
+    game.OnMonopolyLifeChanged.Subscribe(this, &P::LifeChanged);
+    game.OnMonopolyLifeChargeTimer.Subscribe(this, &P::LifeChangeTimer);
 }
 
 void UIPopupMonopolyBehaviour::Init() {
     Subscribe(true);
-    CreateLife();
+    CreateLife<MonopolyLife>();
     monopolyCompleteReward->Init();
     DiceRollReady();
     monopoly->Init();
@@ -71,33 +63,10 @@ void UIPopupMonopolyBehaviour::OnDisable() {
     Subscribe(false);
 }
 
-void UIPopupMonopolyBehaviour::CreateLife() {
-    for (Object* child : std::vector<Object*>(lifeRoot->Children())) child->Destroy();
-    if (!monopolySettings->LifeTemplate) return;
-    for (int i = 0; i < monopolySettings->MaxLife; ++i) {
-        Object& slot = monopolySettings->LifeTemplate->Instantiate(lifeRoot);
-        if (auto* life = slot.Get<MonopolyLife>()) life->Init(i);
-    }
-}
-
 void UIPopupMonopolyBehaviour::DiceRollReady() {
     rollPanel->SetActive(true);
     resultPanel->SetActive(false);
-    ShowAdPanel(monopolySettings->CurrentLife() == 0);
-}
-
-void UIPopupMonopolyBehaviour::ShowAdPanel(bool isShow) {
-    const GameBuilderMonopolySettings& settings = *monopolySettings;
-    // The countdown's last reading at once, rather than a blank until its next tick.
-    const bool counting = settings.LifeTimer() && settings.LifeTimer()->IsRun() && !settings.RemainTime().empty();
-    adText->SetText(counting ? settings.GetLifeChargeMessage(settings.RemainTime()) : "");
-    adCountText->SetText(std::to_string(settings.RemainAdCount()) + "/" + std::to_string(settings.AdCount));
-    const bool charges = settings.HasAdCount();
-    const bool ticket = charges && settings.TVHouseSettings && settings.TVHouseSettings->HasTicket();
-    adButtonsPanel->SetActive(charges);
-    adButton->Owner().SetActive(charges && !ticket);
-    adTicketButton->Owner().SetActive(ticket);
-    adPanel->SetActive(isShow);
+    ShowAdPanel(settings->CurrentLife() == 0);
 }
 
 void UIPopupMonopolyBehaviour::DiceRollStarted() {
@@ -111,46 +80,11 @@ void UIPopupMonopolyBehaviour::DiceRolled(int result) {
 }
 
 void UIPopupMonopolyBehaviour::LifeChanged() {
-    if (monopolySettings->CurrentLife() > 0) ShowAdPanel(false);
+    if (settings->CurrentLife() > 0) ShowAdPanel(false);
 }
 
 void UIPopupMonopolyBehaviour::LifeChangeTimer(const std::string& remainTime) {
-    adText->SetText(monopolySettings->GetLifeChargeMessage(remainTime));
-}
-
-void MonopolyLife::Describe(Schema<MonopolyLife>& schema) {
-    schema.Required("monopolySettings", &MonopolyLife::monopolySettings);
-    schema.Required("onPanel", &MonopolyLife::onPanel);
-    schema.Required("offPanel", &MonopolyLife::offPanel);
-    schema.Required("chargeTimerText", &MonopolyLife::chargeTimerText);
-}
-
-void MonopolyLife::OnEnable() {
-    monopolySettings->OnMonopolyLifeChanged.Subscribe(this, &MonopolyLife::MonopolyLifeChanged);
-    monopolySettings->OnMonopolyLifeChargeTimer.Subscribe(this, &MonopolyLife::MonopolyLifeChargeTimer);
-}
-
-void MonopolyLife::OnDisable() {
-    monopolySettings->OnMonopolyLifeChanged.Unsubscribe(this, &MonopolyLife::MonopolyLifeChanged);
-    monopolySettings->OnMonopolyLifeChargeTimer.Unsubscribe(this, &MonopolyLife::MonopolyLifeChargeTimer);
-}
-
-void MonopolyLife::Init(int slot) {
-    index = slot;
-    MonopolyLifeChanged();
-    chargeTimerText->SetText(monopolySettings->RemainTime());
-}
-
-void MonopolyLife::MonopolyLifeChanged() {
-    const int lives = monopolySettings->CurrentLife();
-    const bool full = index < lives;
-    onPanel->SetActive(full);
-    offPanel->SetActive(!full);
-    if (!full) chargeTimerText->Owner().SetActive(index == lives);
-}
-
-void MonopolyLife::MonopolyLifeChargeTimer(const std::string& remainTime) {
-    chargeTimerText->SetText(remainTime);
+    ShowChargeMessage(remainTime);
 }
 
 void MonopolyChargeLifeAdButton::Describe(Schema<MonopolyChargeLifeAdButton>& schema) {

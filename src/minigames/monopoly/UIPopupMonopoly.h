@@ -5,21 +5,25 @@
 #include "core/pools/UIPoolItem.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
+#include "minigames/LifeViews.h"
+#include "minigames/monopoly/GameBuilderMonopolySettings.h"
 #include "world/blocks/BlockFunctionBehaviour.h"
 
 class AudioClip;
 class Button;
 class CanvasGroup;
-class GameBuilderMonopolySettings;
 class GameItem;
 class Image;
 class Monopoly;
 class Text;
 class UIMonopolyCompleteReward;
 
+using MonopolyLives = LifeViews<GameBuilderMonopolySettings, &GameBuilderMonopolySettings::OnMonopolyLifeChanged,
+                                &GameBuilderMonopolySettings::OnMonopolyLifeChargeTimer>;
+
 // The dice pavilion: the board under its own camera, the lives, the throw button and the number thrown, the card
 // that buys a throw back when none is left, and the lap rewards.
-class UIPopupMonopolyBehaviour final : public Component {
+class UIPopupMonopolyBehaviour final : public MonopolyLives::Popup {
 public:
     static void Describe(Schema<UIPopupMonopolyBehaviour>& schema);
 
@@ -33,44 +37,20 @@ public:
 
 private:
     void OnDisable() override;
-    void CreateLife();
-    void ShowAdPanel(bool isShow);
     void Subscribe(bool on);
 
-    GameBuilderMonopolySettings* monopolySettings = nullptr;
     Handle<Monopoly> monopoly;
-    Handle<Object> lifeRoot;
     Handle<Object> rollPanel;
     Handle<Object> resultPanel;
     Handle<Text> resultText;
-    Handle<Object> adPanel;
-    Handle<Object> adButtonsPanel;
-    Handle<Text> adText;
-    Handle<Text> adCountText;
-    Handle<Button> adButton;
-    Handle<Button> adTicketButton;
     Handle<UIMonopolyCompleteReward> monopolyCompleteReward;
     AudioClip* resultAudioClip = nullptr;
 };
 
 // A throw of the pavilion: full or spent, and the first spent one counts down to the next.
-class MonopolyLife final : public Component {
+class MonopolyLife final : public MonopolyLives::Slot {
 public:
-    static void Describe(Schema<MonopolyLife>& schema);
-
-    void Init(int slot);
-    void MonopolyLifeChanged();
-    void MonopolyLifeChargeTimer(const std::string& remainTime);
-
-private:
-    void OnEnable() override;
-    void OnDisable() override;
-
-    GameBuilderMonopolySettings* monopolySettings = nullptr;
-    Handle<Object> onPanel;
-    Handle<Object> offPanel;
-    Handle<Text> chargeTimerText;
-    int index = 0;
+    static void Describe(Schema<MonopolyLife>& schema) { DescribeSlot(schema, "monopolySettings"); }
 };
 
 // Buys a throw back for an ad, or for a ticket.

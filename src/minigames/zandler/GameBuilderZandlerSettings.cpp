@@ -6,7 +6,6 @@
 #include "GameBuilder/blocks/GameBlock.h"
 #include "GameBuilder/items/GameItemManager.h"
 #include "GameBuilder/items/GameRewardTable.h"
-#include "GameBuilder/templates/AdUnitTemplate.h"
 #include "GameBuilder/templates/SoundTemplate.h"
 #include "GameBuilder/user/UserManager.h"
 #include "core/time/GameTimer.h"
@@ -19,8 +18,6 @@
 #include "engine/scene/Template.h"
 #include "engine/text/Localization.h"
 #include "minigames/LifeRecharge.h"
-#include "services/ads/AdsManager.h"
-#include "world/tvhouse/GameBuilderTVHouseSettings.h"
 
 void ZandlerCharacterArmData::Describe(Schema<ZandlerCharacterArmData>& schema) {
     schema.Field("ID", &ZandlerCharacterArmData::ID);
@@ -140,22 +137,13 @@ bool GameBuilderZandlerSettings::UseAdCount() {
     return true;
 }
 
-void GameBuilderZandlerSettings::ChargedByAd() {
-    UseAdCount();
-    ChargeLife(1);
-    OnZandlerLifeCharged.Raise();
-}
-
 void GameBuilderZandlerSettings::ShowChargeLifeAd(bool useAdTicket) {
     if (!HasAdCount()) return;
-    if (useAdTicket) {
-        if (TVHouseSettings && TVHouseSettings->UseTicket()) ChargedByAd();
-        return;
+    if (!useAdTicket) {
+        LifeRecharge::ByAd(*this, "1", [this] { OnZandlerLifeCharged.Raise(); });
+    } else if (LifeRecharge::ByTicket(*this)) {
+        OnZandlerLifeCharged.Raise();
     }
-    if (!AdsManager::Instance || !AdUnitTemplate) return;
-    AdsManager::Instance->Show(AdUnitTemplate->entryName, "1", [this](AdCallbackState state) {
-        if (state == AdCallbackState::Success) ChargedByAd();
-    });
 }
 
 int GameBuilderZandlerSettings::ReachedMilestones(int score) const {

@@ -125,8 +125,6 @@ private:
     void TimerStarted();
     void TimerChanged(TimeSpan remain);
     void TimerEnded();
-    // Lives up to the cap and whether the ad or ticket paid; both end the same way.
-    void ChargedByAd();
 
     RecordCache<ZandlerEntry> entry;
     GameTimer* lifeTimer = nullptr;

@@ -25,7 +25,6 @@
 #include "minigames/zandler/GameBuilderZandlerSettings.h"
 #include "minigames/zandler/ZandlerBoard.h"
 #include "ui/animation/FrameAnimations.h"
-#include "world/tvhouse/GameBuilderTVHouseSettings.h"
 
 namespace {
 
@@ -49,17 +48,10 @@ void PunchFromOne(Object& object, Vec3 by, float seconds, int vibrato) {
 
 void UIPopupZandlerBehaviour::Describe(Schema<UIPopupZandlerBehaviour>& schema) {
     using P = UIPopupZandlerBehaviour;
-    schema.Required("zandlerSettings", &P::zandlerSettings);
-    schema.Required("adPanel", &P::adPanel);
-    schema.Required("adButtonsPanel", &P::adButtonsPanel);
-    schema.Required("adText", &P::adText);
-    schema.Required("adCountText", &P::adCountText);
-    schema.Required("adButton", &P::adButton);
-    schema.Required("adTicketButton", &P::adTicketButton);
+    DescribeLives(schema, "zandlerSettings");
     schema.Required("completeReward", &P::completeReward);
     schema.Required("timerImage", &P::timerImage);
     schema.Required("scoreText", &P::scoreText);
-    schema.Required("lifeRoot", &P::lifeRoot);
     schema.Required("comboText", &P::comboText);
     schema.Field("comboBonutTexts", &P::comboBonutTexts);
     schema.Required("playButton", &P::playButton);
@@ -84,22 +76,22 @@ void UIPopupZandlerBehaviour::Describe(Schema<UIPopupZandlerBehaviour>& schema) 
 void UIPopupZandlerBehaviour::OnEnable() {
     ZLEvents::OnGetScore.Subscribe(this, &UIPopupZandlerBehaviour::GetScore);
     ZLEvents::OnWrong.Subscribe(this, &UIPopupZandlerBehaviour::Wrong);
-    zandlerSettings->OnZandlerLifeChargeTimer.Subscribe(this, &UIPopupZandlerBehaviour::ZandlerLifeChargeTimer);
-    zandlerSettings->OnZandlerLifeCharged.Subscribe(this, &UIPopupZandlerBehaviour::ZandlerLifeCharged);
-    zandlerSettings->OnZandlerLifeChanged.Subscribe(this, &UIPopupZandlerBehaviour::ZandlerLifeChanged);
+    settings->OnZandlerLifeChargeTimer.Subscribe(this, &UIPopupZandlerBehaviour::ZandlerLifeChargeTimer);
+    settings->OnZandlerLifeCharged.Subscribe(this, &UIPopupZandlerBehaviour::ZandlerLifeCharged);
+    settings->OnZandlerLifeChanged.Subscribe(this, &UIPopupZandlerBehaviour::ZandlerLifeChanged);
 }
 
 void UIPopupZandlerBehaviour::OnDisable() {
     ZLEvents::OnGetScore.Unsubscribe(this, &UIPopupZandlerBehaviour::GetScore);
     ZLEvents::OnWrong.Unsubscribe(this, &UIPopupZandlerBehaviour::Wrong);
-    zandlerSettings->OnZandlerLifeChargeTimer.Unsubscribe(this, &UIPopupZandlerBehaviour::ZandlerLifeChargeTimer);
-    zandlerSettings->OnZandlerLifeCharged.Unsubscribe(this, &UIPopupZandlerBehaviour::ZandlerLifeCharged);
-    zandlerSettings->OnZandlerLifeChanged.Unsubscribe(this, &UIPopupZandlerBehaviour::ZandlerLifeChanged);
+    settings->OnZandlerLifeChargeTimer.Unsubscribe(this, &UIPopupZandlerBehaviour::ZandlerLifeChargeTimer);
+    settings->OnZandlerLifeCharged.Unsubscribe(this, &UIPopupZandlerBehaviour::ZandlerLifeCharged);
+    settings->OnZandlerLifeChanged.Unsubscribe(this, &UIPopupZandlerBehaviour::ZandlerLifeChanged);
     Settle();
 }
 
 void UIPopupZandlerBehaviour::Settle() {
-    if (std::exchange(playing, false) && UserManager::Instance) zandlerSettings->GetReward(score);
+    if (std::exchange(playing, false) && UserManager::Instance) settings->GetReward(score);
 }
 
 void UIPopupZandlerBehaviour::Init() {
@@ -107,7 +99,7 @@ void UIPopupZandlerBehaviour::Init() {
     playing = false;
     completeReward->Init();
     playButton->Owner().SetActive(true);
-    timerImage->color = zandlerSettings->TimerDefaultColor;
+    timerImage->color = settings->TimerDefaultColor;
     timerImage->fillAmount = 0;
     wrong->Owner().SetActive(false);
     if (hurryUpBadge) hurryUpBadge->SetActive(false);
@@ -118,60 +110,41 @@ void UIPopupZandlerBehaviour::Init() {
     ShowScore(0);
     combo = 0;
     SetCombo();
-    CreateLife();
+    CreateLife<ZandlerLife>();
     CreateHole();
     CreateAdPanel();
 }
 
-void UIPopupZandlerBehaviour::CreateLife() {
-    DestroyChildren(*lifeRoot);
-    if (!zandlerSettings->LifeTemplate) return;
-    for (int i = 0; i < zandlerSettings->MaxLife; ++i) {
-        Object& slot = zandlerSettings->LifeTemplate->Instantiate(lifeRoot);
-        if (auto* life = slot.Get<ZandlerLife>()) life->Init(i);
-    }
-}
-
 void UIPopupZandlerBehaviour::CreateHole() {
     DestroyChildren(*holeRoot);
-    const GameBuilderZandlerSettings& settings = *zandlerSettings;
-    if (!settings.HoleTemplate) return;
-    for (int i = static_cast<int>(settings.HolePositions.size()) - 1; i >= 0; --i) {
-        Object& made = settings.HoleTemplate->Instantiate(holeRoot);
-        made.SetLocalPosition(settings.HolePositions[i]);
-        made.SetLocalScale(settings.HoleScale);
+    const GameBuilderZandlerSettings& game = *settings;
+    if (!game.HoleTemplate) return;
+    for (int i = static_cast<int>(game.HolePositions.size()) - 1; i >= 0; --i) {
+        Object& made = game.HoleTemplate->Instantiate(holeRoot);
+        made.SetLocalPosition(game.HolePositions[i]);
+        made.SetLocalScale(game.HoleScale);
         auto* hole = made.Get<Developer_ZL_Hole>();
-        if (hole && i < static_cast<int>(settings.CharacterTemplates.size()) && settings.CharacterTemplates[i]) {
-            hole->Init(*settings.CharacterTemplates[i]);
+        if (hole && i < static_cast<int>(game.CharacterTemplates.size()) && game.CharacterTemplates[i]) {
+            hole->Init(*game.CharacterTemplates[i]);
         }
     }
 }
 
 void UIPopupZandlerBehaviour::CreateAdPanel() {
-    const GameBuilderZandlerSettings& settings = *zandlerSettings;
-    // The countdown's last reading at once, rather than a blank until its next tick.
-    const bool counting = settings.LifeTimer() && settings.LifeTimer()->IsRun() && !settings.RemainTime().empty();
-    adText->SetText(counting ? settings.GetLifeChargeMessage(settings.RemainTime()) : "");
-    adCountText->SetText(std::to_string(settings.RemainAdCount()) + "/" + std::to_string(settings.AdCount));
-    const bool charges = settings.HasAdCount();
-    const bool ticket = charges && settings.TVHouseSettings && settings.TVHouseSettings->HasTicket();
-    adButtonsPanel->SetActive(charges);
-    adButton->Owner().SetActive(charges && !ticket);
-    adTicketButton->Owner().SetActive(ticket);
-    adPanel->SetActive(settings.CurrentLife() <= 0);
+    ShowAdPanel(settings->CurrentLife() <= 0);
 }
 
 void UIPopupZandlerBehaviour::ZandlerLifeChanged() {
     // A life that comes back by any road takes the panel of no lives away, so it cannot stand over a game.
-    if (zandlerSettings->CurrentLife() > 0 && adPanel->IsActiveSelf()) CreateAdPanel();
+    if (settings->CurrentLife() > 0 && adPanel->IsActiveSelf()) CreateAdPanel();
 }
 
 void UIPopupZandlerBehaviour::ZandlerLifeChargeTimer(const std::string& remainTime) {
-    adText->SetText(zandlerSettings->GetLifeChargeMessage(remainTime));
+    ShowChargeMessage(remainTime);
 }
 
 void UIPopupZandlerBehaviour::GameStart() {
-    if (playing || !zandlerSettings->UseLife()) return;
+    if (playing || !settings->UseLife()) return;
     playing = true;
     Run(play, LeadIn());
 }
@@ -180,7 +153,7 @@ Routine UIPopupZandlerBehaviour::LeadIn() {
     completeReward->Init();
     playButton->Owner().SetActive(false);
     if (hurryUpBadge) hurryUpBadge->SetActive(false);
-    timerImage->color = zandlerSettings->TimerDefaultColor;
+    timerImage->color = settings->TimerDefaultColor;
     Tweens::Fill(timerImage, 1, 0.5f);
     Tweens::Kill(scoreText);
     Tweens::Value(scoreText, shownScore, 0, 0.5f, [this](float value) { ShowScore(value); });
@@ -190,9 +163,9 @@ Routine UIPopupZandlerBehaviour::LeadIn() {
     PlayClip(leadInClip);
     co_await Seconds(1);
     for (UISpriteAnimation* lamp : {lLamp.Get(), rLamp.Get()}) {
-        lamp->Speed(zandlerSettings->PlaySpeed());
-        lamp->IdleSprite(zandlerSettings->LampOffSprite);
-        lamp->Sprites(zandlerSettings->LampDefaultSprites);
+        lamp->Speed(settings->PlaySpeed());
+        lamp->IdleSprite(settings->LampOffSprite);
+        lamp->Sprites(settings->LampDefaultSprites);
         lamp->Play();
     }
     PlayClip(startClip);
@@ -201,16 +174,16 @@ Routine UIPopupZandlerBehaviour::LeadIn() {
 }
 
 Routine UIPopupZandlerBehaviour::PlayTimer() {
-    const float total = static_cast<float>(zandlerSettings->PlayTime);
+    const float total = static_cast<float>(settings->PlayTime);
     float timer = total;
-    zandlerSettings->UpdatePlaySpeed(1);
+    settings->UpdatePlaySpeed(1);
     const auto step = [&] {
         timer -= Time::Delta();
         const float share = total > 0 ? std::max(timer, 0.0f) / total : 0;
         timerImage->fillAmount = share;
-        zandlerSettings->UpdatePlaySpeed(share);
+        settings->UpdatePlaySpeed(share);
     };
-    while (timer > static_cast<float>(zandlerSettings->PlayHurryUpTime)) {
+    while (timer > static_cast<float>(settings->PlayHurryUpTime)) {
         step();
         co_await NextFrame();
     }
@@ -225,10 +198,10 @@ Routine UIPopupZandlerBehaviour::PlayTimer() {
 }
 
 void UIPopupZandlerBehaviour::SetHurryUp() {
-    timerImage->color = zandlerSettings->TimerHurryUpColor;
+    timerImage->color = settings->TimerHurryUpColor;
     for (UISpriteAnimation* lamp : {lLamp.Get(), rLamp.Get()}) {
-        lamp->Speed(zandlerSettings->PlaySpeed());
-        lamp->Sprites(zandlerSettings->LampHurryUpSprites);
+        lamp->Speed(settings->PlaySpeed());
+        lamp->Sprites(settings->LampHurryUpSprites);
     }
     if (hurryUpBadge) {
         hurryUpBadge->SetActive(true);
@@ -247,11 +220,11 @@ void UIPopupZandlerBehaviour::GameEnd() {
     rLamp->Stop();
     CreateAdPanel();
     PlayClip(endClip);
-    zandlerSettings->GetReward(score);
+    settings->GetReward(score);
 }
 
 void UIPopupZandlerBehaviour::GetScore(int add) {
-    if (zandlerSettings->CharacterGetScoreSoundTemplate) zandlerSettings->CharacterGetScoreSoundTemplate->Play();
+    if (settings->CharacterGetScoreSoundTemplate) settings->CharacterGetScoreSoundTemplate->Play();
     combo += 1;
     SetCombo();
     const int from = score;
@@ -269,21 +242,20 @@ void UIPopupZandlerBehaviour::ShowScore(float value) {
 }
 
 void UIPopupZandlerBehaviour::SetCombo() {
-    const GameBuilderZandlerSettings& settings = *zandlerSettings;
+    const GameBuilderZandlerSettings& game = *settings;
     comboText->SetText(std::to_string(combo) + " COMBO");
-    comboText->material = combo <= 0 ? settings.ComboOffMaterial : settings.ComboOnMaterial;
+    comboText->material = combo <= 0 ? game.ComboOffMaterial : game.ComboOnMaterial;
     if (combo > 0) PunchFromOne(comboText->Owner(), punchscale, punchduration, punchvi);
 
-    const auto& counts = settings.ComboBonusCounts;
+    const auto& counts = game.ComboBonusCounts;
     const int step = static_cast<int>(std::ranges::upper_bound(counts, combo) - counts.begin());
     const int before = comboBonus;
-    comboBonus = step == 0 || step > static_cast<int>(settings.ComboBonusValues.size())
-                     ? 1
-                     : settings.ComboBonusValues[step - 1];
+    comboBonus =
+        step == 0 || step > static_cast<int>(game.ComboBonusValues.size()) ? 1 : game.ComboBonusValues[step - 1];
     if (comboBonus > before) PlayClip(comboClip);
     for (std::size_t i = 0; i < comboBonutTexts.size(); ++i) {
-        const bool lit = step > 0 && static_cast<int>(i) + 1 == step && i < settings.ComboBonusMaterials.size();
-        comboBonutTexts[i]->material = lit ? settings.ComboBonusMaterials[i] : settings.ComboOffMaterial;
+        const bool lit = step > 0 && static_cast<int>(i) + 1 == step && i < game.ComboBonusMaterials.size();
+        comboBonutTexts[i]->material = lit ? game.ComboBonusMaterials[i] : game.ComboOffMaterial;
     }
 }
 
@@ -297,8 +269,7 @@ void UIPopupZandlerBehaviour::Wrong() {
         .Join(Tweens::ShakePosition(board, 20, 0.5f, {.vibrato = 10, .randomness = 90, .fadeOut = true}))
         .CallAt(0.1f, this,
                 [this] {
-                    if (zandlerSettings->CharacterWrongSoundTemplate)
-                        zandlerSettings->CharacterWrongSoundTemplate->Play();
+                    if (settings->CharacterWrongSoundTemplate) settings->CharacterWrongSoundTemplate->Play();
                 })
         .OnComplete(this, [this] { wrong->Owner().SetActive(false); });
     combo = 0;
@@ -307,41 +278,6 @@ void UIPopupZandlerBehaviour::Wrong() {
 
 void UIPopupZandlerBehaviour::PlayClip(const AudioClip* clip) const {
     if (clip && GameAudioManager::Instance) GameAudioManager::Instance->PlaySFX(clip);
-}
-
-void ZandlerLife::Describe(Schema<ZandlerLife>& schema) {
-    schema.Required("zandlerSettings", &ZandlerLife::zandlerSettings);
-    schema.Required("onPanel", &ZandlerLife::onPanel);
-    schema.Required("offPanel", &ZandlerLife::offPanel);
-    schema.Required("chargeTimerText", &ZandlerLife::chargeTimerText);
-}
-
-void ZandlerLife::OnEnable() {
-    zandlerSettings->OnZandlerLifeChanged.Subscribe(this, &ZandlerLife::ZandlerLifeChanged);
-    zandlerSettings->OnZandlerLifeChargeTimer.Subscribe(this, &ZandlerLife::ZandlerLifeChargeTimer);
-}
-
-void ZandlerLife::OnDisable() {
-    zandlerSettings->OnZandlerLifeChanged.Unsubscribe(this, &ZandlerLife::ZandlerLifeChanged);
-    zandlerSettings->OnZandlerLifeChargeTimer.Unsubscribe(this, &ZandlerLife::ZandlerLifeChargeTimer);
-}
-
-void ZandlerLife::Init(int slot) {
-    index = slot;
-    ZandlerLifeChanged();
-    chargeTimerText->SetText(zandlerSettings->RemainTime());
-}
-
-void ZandlerLife::ZandlerLifeChanged() {
-    const int lives = zandlerSettings->CurrentLife();
-    const bool full = index < lives;
-    onPanel->SetActive(full);
-    offPanel->SetActive(!full);
-    if (!full) chargeTimerText->Owner().SetActive(index == lives);
-}
-
-void ZandlerLife::ZandlerLifeChargeTimer(const std::string& remainTime) {
-    chargeTimerText->SetText(remainTime);
 }
 
 void ZandlerChargeLifeAdButton::Describe(Schema<ZandlerChargeLifeAdButton>& schema) {

@@ -8,20 +8,24 @@
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
+#include "minigames/LifeViews.h"
+#include "minigames/zandler/GameBuilderZandlerSettings.h"
 
 class AudioClip;
 class Button;
 class CanvasGroup;
-class GameBuilderZandlerSettings;
 class GameItem;
 class Image;
 class Text;
 class UISpriteAnimation;
 class UIZLCompleteReward;
 
+using ZandlerLives = LifeViews<GameBuilderZandlerSettings, &GameBuilderZandlerSettings::OnZandlerLifeChanged,
+                               &GameBuilderZandlerSettings::OnZandlerLifeChargeTimer>;
+
 // The whack-a-mole stall: a life buys a minute of play after a short lead-in; good hits score, more for a combo, and a
 // hit of the pose on the sign breaks the combo. The milestones that the final score reached pay when the time is up.
-class UIPopupZandlerBehaviour final : public Component {
+class UIPopupZandlerBehaviour final : public ZandlerLives::Popup {
 public:
     static void Describe(Schema<UIPopupZandlerBehaviour>& schema);
 
@@ -48,7 +52,6 @@ private:
     void OnQuit() override { Settle(); }
     void Settle();
     void SetCombo();
-    void CreateLife();
     void CreateHole();
     void CreateAdPanel();
     void SetHurryUp();
@@ -57,17 +60,9 @@ private:
     Routine LeadIn();
     Routine PlayTimer();
 
-    GameBuilderZandlerSettings* zandlerSettings = nullptr;
-    Handle<Object> adPanel;
-    Handle<Object> adButtonsPanel;
-    Handle<Text> adText;
-    Handle<Text> adCountText;
-    Handle<Button> adButton;
-    Handle<Button> adTicketButton;
     Handle<UIZLCompleteReward> completeReward;
     Handle<Image> timerImage;
     Handle<Text> scoreText;
-    Handle<Object> lifeRoot;
     Handle<Text> comboText;
     std::vector<Handle<Text>> comboBonutTexts;
     Handle<Button> playButton;
@@ -97,23 +92,9 @@ private:
 };
 
 // A life of the stall: full or empty, and the first empty one counts down to the next.
-class ZandlerLife final : public Component {
+class ZandlerLife final : public ZandlerLives::Slot {
 public:
-    static void Describe(Schema<ZandlerLife>& schema);
-
-    void Init(int slot);
-    void ZandlerLifeChanged();
-    void ZandlerLifeChargeTimer(const std::string& remainTime);
-
-private:
-    void OnEnable() override;
-    void OnDisable() override;
-
-    GameBuilderZandlerSettings* zandlerSettings = nullptr;
-    Handle<Object> onPanel;
-    Handle<Object> offPanel;
-    Handle<Text> chargeTimerText;
-    int index = 0;
+    static void Describe(Schema<ZandlerLife>& schema) { DescribeSlot(schema, "zandlerSettings"); }
 };
 
 // Charges a life for an ad, or for a ticket.
