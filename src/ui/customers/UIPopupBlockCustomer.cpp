@@ -141,6 +141,7 @@ void UIPopupBlockCustomerBehaviour::Describe(Schema<UIPopupBlockCustomerBehaviou
     schema.Required("decreaseTimeItemUseAmountText", &UIPopupBlockCustomerBehaviour::decreaseTimeItemUseAmountText);
     schema.Required("decreaseTimeItemHaveAmountText", &UIPopupBlockCustomerBehaviour::decreaseTimeItemHaveAmountText);
     schema.Required("decreaseTimeUseButton", &UIPopupBlockCustomerBehaviour::decreaseTimeUseButton);
+    schema.Field("decreaseTimeText", &UIPopupBlockCustomerBehaviour::decreaseTimeText);
     schema.Required("decreaseTimeItemNotEnoughText", &UIPopupBlockCustomerBehaviour::decreaseTimeItemNotEnoughText);
     schema.Required("timerPanel", &UIPopupBlockCustomerBehaviour::timerPanel);
     schema.Required("timerProgressBar", &UIPopupBlockCustomerBehaviour::timerProgressBar);
@@ -240,6 +241,10 @@ void UIPopupBlockCustomerBehaviour::SetUI() {
         SetItem(customer->DecreaseTimeItem, customer->DecreaseTimeItemAmount, decreaseTimeItemIcon,
                 decreaseTimeItemUseAmountText, decreaseTimeItemHaveAmountText);
     decreaseTimeUseButton->SetInteractable(decreaseEnough);
+    if (decreaseTimeText) {
+        decreaseTimeText->SetText(
+            Localization::Translate("CustomerHurry", {{"HOURS", std::to_string(customer->DecreaseTimeHour)}}));
+    }
     decreaseTimeItemNotEnoughText->Owner().SetActive(!decreaseEnough);
 
     if (customer->State() == CustomerEntry::visiting) {

@@ -124,6 +124,7 @@ private:
     Handle<Text> decreaseTimeItemUseAmountText;
     Handle<Text> decreaseTimeItemHaveAmountText;
     Handle<Button> decreaseTimeUseButton;
+    Handle<Text> decreaseTimeText;  // How many hours it takes off.
     Handle<Text> decreaseTimeItemNotEnoughText;
     Handle<Object> timerPanel;
     Handle<UIProgressBar> timerProgressBar;
