@@ -1,5 +1,7 @@
 #include <fmt/ranges.h>
 
+#include "GameBuilder/blocks/GameBlock.h"
+#include "GameBuilder/blocks/GameBlockTable.h"
 #include "GameBuilder/user/UserManager.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -8,12 +10,13 @@
 #include "engine/scene/Stage.h"
 #include "playtest/Sight.h"
 #include "support/GameTest.h"
+#include "ui/blocks/NewUIPopupBlockList.h"
 
 namespace {
 
 // A feature's building and the steps that introduce it.
 struct Feature {
-    const char* name;  // As the build list shows it.
+    const char* name;
     int block;
     int first, last;  // Its steps' ids.
 };
@@ -35,32 +38,43 @@ protected:
         return fmt::format("tap {} {}", at.x, at.y);
     }
 
-    // Opens the build list on its tab of services and taps the buy button of the building of that name, dragging the
-    // row of buildings along until it is in view.
+    // Opens the build list on its tab of services, its third, and taps the buy button of the building's row, dragging
+    // the rows along until it is in view.
     void Buy(const Feature& feature) {
-        const std::string_view name = feature.name;
         Play("tap BuildButton\nwait 1");
-        for (Object* tab : Sight::AllVisible("BlockListPopup/Tabs/Tab")) {
-            if (Sight::TextOf(*tab).find("Services") != std::string::npos) Play(TapAt(*tab) + "\nwait 1");
-        }
+        const std::vector<Object*> tabs = Sight::AllVisible("BlockListPopup/Tabs/Tab");
+        ASSERT_EQ(tabs.size(), 3u);
+        Play(TapAt(*tabs[2]) + "\nwait 1");
         const Object* viewport = Sight::Visible("BlockListPopup/Panel/Body/Viewport");
         ASSERT_NE(viewport, nullptr);
-        for (int drag = 0; drag < 8; ++drag) {
+        for (int drag = 0; drag < 16; ++drag) {
             for (Object* row : Sight::AllVisible("BlockListPopup/Panel/Body/Viewport/Rows/BlockRow")) {
-                const Object* label = row->Find("Name");
+                const auto* item = row->Get<NewUIItemBlockList>();
                 const Object* buy = row->Find("BuyButton");
-                if (!label || !buy || Sight::TextOf(*label) != name) continue;
+                if (!item || !item->Data() || !buy) continue;
+                const auto& blocks = item->Data()->BlockTables;
+                if (std::ranges::none_of(blocks, [&](const auto& entry) { return entry.Block->ID == feature.block; }))
+                    continue;
                 const Rect button = buy->WorldRect();
                 if (viewport->WorldRect().Contains(button.min) && viewport->WorldRect().Contains(button.max)) {
                     Play(TapAt(*buy) + "\nwait 2");
-                    ASSERT_GT(UserManager::Instance->GetBlock(feature.block).amount, 0) << "bought " << name;
+                    ASSERT_GT(UserManager::Instance->GetBlock(feature.block).amount, 0) << "bought " << feature.name;
                     return;
                 }
             }
-            // Along the rows' names, clear of their buttons.
-            Play("drag 1000 420 400 420 1\nwait 1.5");
+            // From the name of the row at the right to that of the row at the left, clear of their buttons.
+            std::vector<Object*> names = Sight::AllVisible("BlockListPopup/Panel/Body/Viewport/Rows/BlockRow/Name");
+            std::erase_if(names, [&](const Object* label) {
+                return !viewport->WorldRect().Contains(label->WorldRect().Centre());
+            });
+            ASSERT_GE(names.size(), 2u);
+            const auto [left, right] =
+                std::ranges::minmax(names, {}, [](const Object* label) { return label->WorldRect().Centre().x; });
+            const Vec2 from = Sight::Flip(right->WorldRect().Centre());
+            const Vec2 to = Sight::Flip(left->WorldRect().Centre());
+            Play(fmt::format("drag {} {} {} {} 1\nwait 1.5", from.x, from.y, to.x, to.y));
         }
-        FAIL() << "no row of " << name << " in the build list";
+        FAIL() << "no row of " << feature.name << " in the build list";
     }
 
     // The script of the next move: the target of a pointer, or the closing of a popup, or a wait.
