@@ -44,13 +44,13 @@ GREETINGS = [("NPC_Hello", "Hello!", "안녕!"), ("NPC_Baa", "Lovely day!", "좋
              ("NPC_Hum", "Hmm-hmm~", "흠흠~"), ("NPC_Fluff", "Fluffy!", "폭신폭신!")]
 
 # What a townsperson's later looks cost, by file name: an (item, amount) for each, or None for a look that only a
-# reward gives (Database/Items/Skins, which the rooms' collections hand out).
+# reward gives (Database/Items/Skins; the salon's collection hands out Bobbin's gown).
 SKIN_PRICES = {
     "bobbin": (("hearts", "200"), None), "snip": (("hearts", "250"), ("gems", "30")),
     "mousse": (("hearts", "300"), ("gems", "40")),
-    "willow": (("hearts", "600"), None), "twine": (("hearts", "700"), ("gems", "50")),
+    "willow": (("hearts", "600"), ("gems", "45")), "twine": (("hearts", "700"), ("gems", "50")),
     "lacey": (("hearts", "800"), ("gems", "60")),
-    "doze": (("hearts", "1500"), None), "quilt": (("hearts", "1800"), ("gems", "70")),
+    "doze": (("hearts", "1500"), ("gems", "65")), "quilt": (("hearts", "1800"), ("gems", "70")),
     "cocoa": (("hearts", "2000"), ("gems", "80")),
 }
 # The looks' names, in English and Korean, in the cast's order; a banner shows "<name>'s <look>" when one is had.

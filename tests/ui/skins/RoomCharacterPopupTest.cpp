@@ -1,3 +1,4 @@
+#include "GameBuilder/collections/GameCollection.h"
 #include "GameBuilder/database/GameDatabase.h"
 #include "GameBuilder/people/GameNPC.h"
 #include "GameBuilder/people/GameSkin.h"
@@ -225,6 +226,24 @@ TEST_F(RoomCharacterPopupTest, AnOwnedCharacterIsPlacedByItsButton) {
     Play("expect UnlockPanel/BuyButton Place\nexpect-no UnlockPanel/BuyButton/Icon");
     Play("tap UnlockPanel/BuyButton\nwait 0.5\nexpect-no RoomCharacterPopup");
     EXPECT_TRUE(stylist.Equipped());
+}
+
+// The salon's collection gives Bobbin's gown, which is sold nowhere.
+TEST_F(RoomCharacterPopupTest, TheSalonsCollectionGivesTheLookThatIsNotForSale) {
+    Launch("midgame");
+    Play("town");
+    ASSERT_TRUE(UserManager::Instance->BuyRoomCharacter(1, 2, "0"));
+    GameDatabase::Instance->RoomCharacters().Get(1).Reset();
+    GameCollection& staff = GameDatabase::Instance->Collections().Get(6);
+    GameSkin& gown = *Npc("NPC_Bobbin").Skins.at(1).Skin;
+    ASSERT_TRUE(staff.CanReceive());
+    EXPECT_FALSE(gown.HasEntry());
+    EXPECT_FALSE(gown.UsePurchase);
+    staff.GetReward({0, 0});
+    EXPECT_TRUE(gown.HasEntry());
+    Open();
+    Play("tap Looks/Row/Skin2\nwait 0.3\nexpect SkinEquip/WearButton\nexpect-no SkinEquip/Locked");
+    EXPECT_EQ(Grey(), 0);
 }
 
 TEST_F(RoomCharacterPopupTest, KoreanPlayersReadKorean) {
