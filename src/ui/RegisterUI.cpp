@@ -50,6 +50,7 @@
 #include "ui/recipe/UIPopupRecipe.h"
 #include "ui/reddots/RedDotBehaviour.h"
 #include "ui/rooms/UIPopupRoomCharacter.h"
+#include "ui/rooms/UIPopupRoomLists.h"
 #include "ui/rooting/ItemRootingManager.h"
 #include "ui/rooting/UIItemRootingBehaviour.h"
 #include "ui/scenenotices/GameSceneNoticeManager.h"
@@ -102,6 +103,7 @@ void RegisterUITypes(TypeRegistry& types) {
     types.Add<UINewPurchaseButton, UIGroupNumber, NewUIPopupBlockList, NewUIItemBlockList>();
     types.Add<UIPopupBlockManagement, UIPopupBlockInfo, StatDisplay, UIItemStat>();
     types.Add<UIPopupHairList, UIItemHairList, UIItemHairProduce, HairProduceSpeedUpBehaviour, UIFlow>();
+    types.Add<UIPopupRoomThemeList, UIPopupRoomDecorationList, UIItemRoomThemeList, UIItemRoomDecorationList>();
     types.Add<UIQuickLvUpBehaviour, UIPoolLevelUpSequential, UIItemLevelUpSequential, UILevelUpSequential>();
     types.Add<UIColorPulseController, UIPopupBlessTimer, UIDisplayStandBehaviour>();
     types.Add<UIOfflineRewardBehaviour, UIPopupOfflineReward, UIPimsyPresentBehaviour, UIBigPimsyPresentBehaviour>();

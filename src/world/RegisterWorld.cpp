@@ -33,6 +33,13 @@
 #include "world/people/RoomWorldNPC.h"
 #include "world/people/WorldNPC.h"
 #include "world/people/WorldNPCManager.h"
+#include "world/rooms/AIMovement.h"
+#include "world/rooms/BlockRoomBehaviours.h"
+#include "world/rooms/Room.h"
+#include "world/rooms/RoomAnimation.h"
+#include "world/rooms/RoomController.h"
+#include "world/rooms/RoomManager.h"
+#include "world/rooms/RoomNavigation.h"
 #include "world/shot/CharacterShot.h"
 #include "world/station/StationCar.h"
 #include "world/station/StationProgressOverlay.h"
@@ -64,4 +71,7 @@ void RegisterWorldTypes(TypeRegistry& types) {
     types.Add<FlyingTobbo, FlyingTobboBehaviour, IdolYarrelBehaviour, PimsyPresentBehaviour>();
     types.Add<CharacterShot, NPCRoot, RenderFeatureManager>();
     types.Add<RoomWorldNPC, WorldNPC, WorldNPCArea, WorldNPCManager>();
+    types.Add<RoomManager, RoomController, Room, InstallationRoot, InstallationNPCRoot, BlockRoom, SceneCreateRoom>();
+    types.Add<RuntimeBakeMesh, RuntimeUpdateMeshCache, RuntimeUpdateMesh, RandomStateAnimation, AnimationRandom,
+              LightController>();
 }

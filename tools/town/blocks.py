@@ -138,6 +138,10 @@ VISIT_REACH = 26  # the longest walk to a shop, in world units
 # How far a new keeper walks to its building.
 ARRIVAL_REACH = 3
 REST_SECONDS = 45
+# The blocks with a room: the room's file and who walks out as the player goes in.
+ROOMS = {"curl-salon": ("salon", "curly"), "tea-garden": ("tearoom", "camomile"), "snooze-inn": ("bedroom", "doze")}
+# How far that walk may go, and the least it must go (over three seconds at a townsperson's pace).
+ROOM_WALK, ROOM_WALK_LEAST = 6, 3.6
 
 # Each shop's regular customer (tools/art/cast.py), with its ID, in the order of the cast. A customer comes for timed
 # visits and grows through three looks as it levels up (Database/Customers).
@@ -376,8 +380,8 @@ def main():
         if kind in FEATURES:
             block["Functions"] = FEATURES[kind]
         menus = (["Level"] if block.get("UseBlockUpgrade") else []) + MENUS.get(kind, [])
-        if slug == "curl-salon":
-            block |= {"UseRoom": True, "GameRoom": "Database/Rooms/salon"}
+        if slug in ROOMS:
+            block |= room(slug)
             menus.append("Room")
         if slug in CUSTOMERS:
             block |= customer(slug, *CUSTOMERS[slug])
@@ -403,7 +407,7 @@ def main():
 
     # ---- The village green: its plots belong to the town hall, which every town starts with.
     green = layout.DISTRICTS[0]
-    rooms = [slug for slug in order if slug == "curl-salon" or BUILDINGS[slug][0] == "rooms"]
+    rooms = [slug for slug in order if slug in ROOMS]
     benches = break_points(rooms, block_file)
     write("Database/Areas/village-green",
           {"class": "GameArea", "ID": 1, "BlockSites": sites(green, block_file, drawn, STARTING),
@@ -489,6 +493,17 @@ def main():
         (CONTENT / "Text" / language / "town.json").write_text(
             json.dumps({"class": "TextTable", "terms": dict(sorted(terms.items()))}, ensure_ascii=False, indent=1)
             + "\n")
+
+
+def room(slug):
+    """The room inside a block, and the townsperson who walks out of the door, followed by the camera, as it is
+    entered. The walk is long enough for the camera to settle before the room scene takes over."""
+    file, walker = ROOMS[slug]
+    way, length = routes.arrival(slug, ROOM_WALK)
+    assert way and length >= ROOM_WALK_LEAST, f"the walk out of the {slug} is too short"
+    return {"UseRoom": True, "GameRoom": f"Database/Rooms/{file}", "RoomEnterNPC": f"Database/NPCs/{walker}",
+            "RoomEnterZoomOffset": [0, 0.6],
+            "RoomEnterWaypointTemplate": {"class": "WaypointTemplate", "Waypoints": list(reversed(way))}}
 
 
 def people(slug, block_file):

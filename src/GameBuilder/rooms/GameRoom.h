@@ -40,7 +40,9 @@ public:
     // Announces that it has just become so.
     void Unlock() const { OnRoomUnlocked.Raise(); }
     // The first of its themes that is owned from the start.
-    const GameRoomTheme* StartTheme() const;
+    GameRoomTheme* StartTheme() const;
+    // The saved theme, or the start theme where the content no longer has the saved one.
+    GameRoomTheme* ShownTheme() const;
 
     int EquipThemeId() const;
     void EquipTheme(int roomThemeId);

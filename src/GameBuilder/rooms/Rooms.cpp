@@ -100,11 +100,16 @@ void GameRoom::Check(ContentCheck& check) const {
     CheckPrices(check, "RoomThemes", RoomThemes);
 }
 
-const GameRoomTheme* GameRoom::StartTheme() const {
+GameRoomTheme* GameRoom::StartTheme() const {
     for (const RoomThemeData& row : RoomThemes) {
         if (row.RoomTheme && row.RoomTheme->StartHave) return row.RoomTheme;
     }
     return nullptr;
+}
+
+GameRoomTheme* GameRoom::ShownTheme() const {
+    GameRoomTheme* saved = GameDatabase::Instance->RoomThemes().Find(EquipThemeId());
+    return saved ? saved : StartTheme();
 }
 
 const RoomEntry& GameRoom::Entry() const {

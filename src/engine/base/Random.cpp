@@ -34,6 +34,13 @@ Vec2 RandomStream::InsideUnitCircle() {
     }
 }
 
+Vec3 RandomStream::InsideUnitSphere() {
+    while (true) {
+        const Vec3 point(Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f));
+        if (glm::dot(point, point) <= 1) return point;
+    }
+}
+
 void Random::Seed(std::uint64_t seed) {
     shared = RandomStream(seed);
 }
@@ -52,4 +59,8 @@ float Random::Value() {
 
 Vec2 Random::InsideUnitCircle() {
     return shared.InsideUnitCircle();
+}
+
+Vec3 Random::InsideUnitSphere() {
+    return shared.InsideUnitSphere();
 }

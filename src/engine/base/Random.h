@@ -14,6 +14,7 @@ public:
     // From `min` to `max`, both included.
     float Range(float min, float max);
     Vec2 InsideUnitCircle();
+    Vec3 InsideUnitSphere();
 
 private:
     std::uint64_t Next();
@@ -32,6 +33,7 @@ float Range(float min, float max);
 // From 0 to 1, both included.
 float Value();
 Vec2 InsideUnitCircle();
+Vec3 InsideUnitSphere();
 
 // Any element of a list that is not empty.
 template <class List>

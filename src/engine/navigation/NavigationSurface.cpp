@@ -92,8 +92,12 @@ void NavigationSurface::OnDisable() {
     }
 }
 
-void NavigationSurface::LateUpdate() {
+void NavigationSurface::Refresh() {
     if (!baked || Fingerprint() != bakedFrom) Bake();
+}
+
+void NavigationSurface::LateUpdate() {
+    Refresh();
     const float seconds = Time::Delta();
     if (!mesh || this != Current() || seconds <= 0) return;
     // A copy: a handler of the agents' movement may enable or disable agents.

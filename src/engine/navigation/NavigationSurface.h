@@ -24,6 +24,8 @@ public:
 
     // Bakes now, from where the colliders are.
     void Bake();
+    // Bakes if it never did, or if its colliders came, went or moved since.
+    void Refresh();
     // The nearest point of the floor within that distance, if there is one.
     std::optional<Vec2> Sample(Vec2 point, float maxDistance);
 

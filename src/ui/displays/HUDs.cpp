@@ -10,6 +10,7 @@
 #include "engine/canvas/Text.h"
 #include "engine/render/Sprite.h"
 #include "ui/popup/PopupManager.h"
+#include "world/rooms/RoomManager.h"
 
 namespace {
 
@@ -102,6 +103,9 @@ void HUDRoom::Describe(Schema<HUDRoom>& schema) {
     schema.Required("canvasGroup", &HUDRoom::canvasGroup);
     schema.Method("ClickBack", &HUDRoom::ClickBack);
     schema.Method("ClickCapture", &HUDRoom::ClickCapture);
+    schema.Method("ClickTheme", &HUDRoom::ClickTheme);
+    schema.Method("ClickCharacter", &HUDRoom::ClickCharacter);
+    schema.Method("ClickDecoration", &HUDRoom::ClickDecoration);
 }
 
 void HUDRoom::OnCreate() {
@@ -118,6 +122,18 @@ void HUDRoom::Fade(bool value) {
 
 void HUDRoom::ClickBack() {
     if (LoadingScreenManager::Instance) LoadingScreenManager::Instance->LoadGameScene(SceneNames::town);
+}
+
+void HUDRoom::ClickTheme() {
+    if (RoomManager::Instance) RoomManager::Instance->ShowPopupRoomTheme();
+}
+
+void HUDRoom::ClickCharacter() {
+    if (RoomManager::Instance) RoomManager::Instance->ShowPopupRoomCharacter();
+}
+
+void HUDRoom::ClickDecoration() {
+    if (RoomManager::Instance) RoomManager::Instance->ShowPopupRoomDecoration();
 }
 
 void HUDIntro::Describe(Schema<HUDIntro>& schema) {

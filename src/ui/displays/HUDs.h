@@ -66,6 +66,10 @@ public:
 
     void ClickBack();
     void ClickCapture() {}
+    // The room's themes, characters and the shown theme's decorations.
+    void ClickTheme();
+    void ClickCharacter();
+    void ClickDecoration();
 
 private:
     void OnCreate() override;

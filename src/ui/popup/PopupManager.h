@@ -14,6 +14,7 @@ class GameBuilderPopupSettings;
 class GameNotice;
 class GameCustomer;
 class GameRoom;
+class GameRoomTheme;
 class GameRewardTable;
 class GameShopType;
 class Texture;
@@ -70,6 +71,9 @@ public:
     void ShowNoticeDetail(GameNotice* notice);
     // The characters of a room, on the first one's tab.
     void ShowRoomCharacter(GameRoom& room);
+    // The themes of a room, and the decorations of a theme.
+    void ShowRoomTheme(GameRoom& room);
+    void ShowRoomDecoration(GameRoomTheme& theme);
     // The preview of a picture just taken.
     void ShowCapturePreview(std::shared_ptr<Texture> texture);
 

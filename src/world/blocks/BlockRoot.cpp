@@ -18,6 +18,7 @@
 #include "world/customers/BlockCustomerBehaviour.h"
 #include "world/daynight/MaterialSetter.h"
 #include "world/effects/VisualEffectsManager.h"
+#include "world/rooms/BlockRoomBehaviours.h"
 
 namespace {
 
@@ -168,6 +169,8 @@ Routine BlockRoot::Builded(bool isSkipBuild) {
     look.Add<BlockProductionBehaviour>().Init(*block, look, isSkipBuild);
     look.Add<BlockNoticeBehaviour>().Init(*block, test);
     look.Add<BlockCustomerBehaviour>().Init(*block, isSkipBuild);
+    look.Add<BlockRoomBehaviour>().Init(*block);
+    look.Add<BlockRoomCharacterBehaviour>().Init(*block);
 
     for (const GameBlock::BlockFunctionData& function : block->Functions) {
         if (!function.Prefab) continue;

@@ -1,29 +1,55 @@
 #pragma once
 
+#include <vector>
+
 #include "core/singleton/Singleton.h"
 
 class GameRoom;
 class GameRoomCharacter;
 class GameRoomDecoration;
 class GameRoomTheme;
+class Room;
+class RoomEntity;
 
-// The room entered last, and what is placed in it. It outlives the change from the town to the room.
-class RoomManager final : public PersistentSingleton<RoomManager> {
+// The room entered last, the theme shown in it, and the room built in the room scene. It sits on the start-up object,
+// so that the room chosen in the town is still known in the room scene.
+class RoomManager final : public Singleton<RoomManager> {
 public:
-    void Enter(GameRoom& newRoom) { room = &newRoom; }
-    GameRoom* Room() const { return room; }
+    static void Describe(Schema<RoomManager>& schema);
 
+    // Keeps the room and its shown theme, and loads the room scene.
+    void OpenRoom(GameRoom& room);
+    // Builds the kept room in the scene, in place of one built before.
+    void SpawnRoom();
     // The theme is saved and the room scene loaded again.
-    void EquipTheme(const GameRoomTheme& theme);
+    void EquipTheme(GameRoomTheme& theme);
+    // Saved once, and placed at once in the running room.
+    void EquipCharacter(GameRoomCharacter& character);
+    // In the shown theme; saved once, and placed at once in the running room.
+    void EquipDecoration(GameRoomDecoration& decoration);
     bool IsEquippedTheme(const GameRoomTheme& theme) const;
-    void EquipCharacter(const GameRoomCharacter& character);
     bool IsEquippedCharacter(const GameRoomCharacter& character) const;
-    // In the room's current theme.
-    void EquipDecoration(const GameRoomDecoration& decoration);
     bool IsEquippedDecoration(const GameRoomDecoration& decoration) const;
 
-private:
-    GameRoomTheme* CurrentTheme() const;
+    // The room display's three lists.
+    void ShowPopupRoomTheme();
+    void ShowPopupRoomCharacter();
+    void ShowPopupRoomDecoration();
 
-    GameRoom* room = nullptr;
+    // For tests and tools: build the kept room, or the room of ID 1.
+    void Init() { SpawnRoom(); }
+    void TestSpawnRoom();
+
+    GameRoom* CurrentRoom() const { return gameRoom; }
+    GameRoomTheme* CurrentTheme() const { return gameRoomTheme; }
+    // The room built in the running room scene, or null.
+    ::Room* SpawnedRoom() const;
+    // Room entities by their data; nothing in the game adds to it.
+    std::vector<RoomEntity*>& RoomItems() { return roomItems; }
+
+private:
+    GameRoom* gameRoom = nullptr;
+    GameRoomTheme* gameRoomTheme = nullptr;
+    Handle<::Room> room;
+    std::vector<RoomEntity*> roomItems;
 };
