@@ -53,6 +53,8 @@ class Room:
     door_x: float
     window_x: float
     themes: list
+    # Where the lamp hangs: clear of the tall pieces against the back wall, which would otherwise stand in front of it.
+    lamp_x: float = 0
 
 
 def spread(x, y):

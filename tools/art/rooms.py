@@ -63,7 +63,7 @@ SALON = Room("salon", "the salon's back parlour", "curl-salon", -440, 300, [
           floor=lambda: [floor_planks(mix(WOOD, BUTTER, 0.35)), rug(120, 340, 640, 180, mix(MINT, WHITE, 0.3), SKY)],
           door=BUTTER, curtain=SKY, shade=MINT,
           pieces=[p.wash_basin(), p.trolley(), p.standing_mirror(), p.wig_plinth(), p.striped_bench(), p.palm()]),
-])
+], lamp_x=130)
 
 TEAROOM = Room("tearoom", "the tea garden's tea room", "tea-garden", -440, 300, [
     Theme("buttercup", "Buttercup tearoom",
@@ -84,7 +84,7 @@ TEAROOM = Room("tearoom", "the tea garden's tea room", "tea-garden", -440, 300, 
           floor=lambda: floor_checks(mix(p.TERRACOTTA, CREAM, 0.35), mix(p.TERRACOTTA, CREAM, 0.1)), door=LEAF,
           curtain=mix(LEAF, WHITE, 0.3), shade=WHITE,
           pieces=[p.wicker_set(), p.potting_bench(), p.birdcage(), p.egg_chair(), p.fountain(), p.flower_cart()]),
-])
+], lamp_x=120)
 
 BEDROOM = Room("bedroom", "the snooze inn's bedroom", "snooze-inn", 400, -250, [
     Theme("starry-night", "Starry night",
@@ -109,10 +109,10 @@ BEDROOM = Room("bedroom", "the snooze inn's bedroom", "snooze-inn", 400, -250, [
           door=SKY, curtain=ROSE, shade=CORAL,
           pieces=[p.bunk_bed(), p.rocking_chair(), p.fireplace(), p.bookcase(), p.chest_of_drawers(),
                   p.yarn_basket()]),
-])
+], lamp_x=-90)
 
 ROOMS = (SALON, TEAROOM, BEDROOM)
-DOOR_Y, WINDOW_Y, LAMP_X = BASE, -250, 0
+DOOR_Y, WINDOW_Y = BASE, -250
 
 
 def save_tight(name, *parts):
@@ -167,7 +167,7 @@ def layout():
     for room in ROOMS:
         light = save_tight(f"{room.slug}/light", light_glow())
         spots = dict(wall=(0, 0), floor=(0, 0), door=(room.door_x, DOOR_Y), window=(room.window_x, WINDOW_Y),
-                     lamp=(LAMP_X, CEILING), light=(LAMP_X, CEILING + 250))
+                     lamp=(room.lamp_x, CEILING), light=(room.lamp_x, CEILING + 250))
         themes = {}
         for theme in room.themes:
             sprites, pieces = draw_theme(room, theme)
@@ -223,9 +223,10 @@ to 7.2, so the pieces in the corners are cut there). The back wall meets the flo
 y = 0.2. Townspeople are about 1.75 units tall there (the customer frames at scale 1, the layers at scale 2).
 
 **The shell** of a theme is its `Background` installation: six sprites, each at the place given, all with the room
-root at (0, 0). Give them sorting orders below everything that stands on the floor (the floor first, then the wall,
-then door and window: -31, -30, -29) and the lamp and its light above it (20, 21; the light with the `additive`
-material, and a `LightController` may blink it).
+root at (0, 0). The installation is one sorting group drawn behind everything that stands on the floor; inside it the
+floor comes first, then the wall, then door and window (-31, -30, -29), and the lamp and its light last (20, 21; the
+light with the `additive` material, and a `LightController` breathes it). So the lamp hangs where no tall piece against
+the back wall reaches it (`lamp_x` of each room).
 
 **Furniture** takes the middle of its footprint as its pivot. The footprint is the rectangle of floor it blocks, centred
 on the pivot: width across, depth back into the room. Put the piece's installation template at `Position` (0, 0) and

@@ -134,6 +134,20 @@ def layer_clips():
                                                    "ease": "InOutSine", "tracks": labels(view) | flip | stand_feet | {
                                                        "Body:scale.y*": [1, 1.025, 1]}},
               "// A townsperson standing: it breathes. Written by tools/town/people.py.")
+        # Two things a townsperson does now and then while it stands about: a stretch, and a little double bounce.
+        write(f"Animations/People/stretch-{way}", {"class": "AnimationClip", "length": 1.8, "tracks": labels(view) | flip
+                                                     | stand_feet | {
+                                                         "Body:scale.y*": [[0, 1], [0.6, 1.09, "OutQuad"],
+                                                                           [1.2, 1.09], [1.8, 1, "InOutSine"]],
+                                                         "Body:scale.x*": [[0, 1], [0.6, 0.95, "OutQuad"],
+                                                                           [1.2, 0.95], [1.8, 1, "InOutSine"]]}},
+              "// A townsperson stretching as it stands. Written by tools/town/people.py.")
+        write(f"Animations/People/bounce-{way}", {"class": "AnimationClip", "length": 1.0, "tracks": labels(view) | flip
+                                                    | stand_feet | {
+                                                        "Body:position.y+": [[0, 0], [0.15, 0.08, "OutQuad"],
+                                                                             [0.3, 0, "InQuad"], [0.45, 0.08, "OutQuad"],
+                                                                             [0.6, 0, "InQuad"]]}},
+              "// A townsperson bouncing on its toes. Written by tools/town/people.py.")
         if side:
             feet = {"FootL:position": [[0, [-0.08, 0.02]], [STEP, [0.08, 0]], [2 * STEP, [-0.08, 0.02]]],
                     "FootR:position": [[0, [0.08, 0]], [STEP, [-0.08, 0.02]], [2 * STEP, [0.08, 0]]],
@@ -152,7 +166,14 @@ def layer_clips():
     directions = lambda kind: {way: f"Animations/People/{kind}-{way}" for way in ways}
     write("Animations/People/walker", {"class": "AnimatorController",
         "states": {
-            "Idle": {"directions": directions("stand"), "to": {"Walk": "Speed > 0"}},
+            # Now and then, after a few breaths, it stretches or bounces; entering resets the choice.
+            "Idle": {"directions": directions("stand"), "behaviours": [{
+                "class": "RandomStateAnimation", "currentValue": 0, "useEnter": True, "enterParameter": "IdleVariant",
+                "enterValues": [0], "useUpdate": True, "updateParameter": "IdleVariant", "updateValues": [0, 1, 2],
+                "useUpdatePercent": True, "updatePercents": [3, 1, 1], "useLoop": True, "loopCounts": [1, 2, 3]}],
+                "to": {"Walk": "Speed > 0", "Stretch": "IdleVariant == 1", "Bounce": "IdleVariant == 2"}},
+            "Stretch": {"directions": directions("stretch"), "to": {"Walk": "Speed > 0", "Idle": "end"}},
+            "Bounce": {"directions": directions("bounce"), "to": {"Walk": "Speed > 0", "Idle": "end"}},
             "Walk": {"directions": directions("walk"), "to": {"Idle": "Speed == 0"}},
             # The arrival: a hop, and happy eyes as the name card shows.
             "Hop": {"length": 0.8, "tracks": {
@@ -162,7 +183,8 @@ def layer_clips():
         "any": {"Hop": "Build"},
         "layers": {"Eyes": {"states": {"Blink": {"length": 3.6, "loop": True, "randomStart": True, "tracks": {
             "Eyes:SpriteResolver.category": [[0, "Eyes"], [3.42, "Blink"]]}}}}}},
-        "// A stacked townsperson: stands, walks four ways, blinks, and hops as it arrives. "
+        "// A stacked townsperson: stands, now and then stretches or bounces, walks four ways, blinks, and hops as it "
+        "arrives. "
         "Written by tools/town/people.py.")
 
 

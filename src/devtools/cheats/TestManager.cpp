@@ -22,6 +22,7 @@
 #include "ui/popup/PopupManager.h"
 #include "world/cars/WorldCarManager.h"
 #include "world/daynight/Light.h"
+#include "world/rooms/RoomManager.h"
 
 namespace {
 
@@ -179,16 +180,24 @@ void TestManager::AddCarDrop() {
     WorldCarManager::Instance->Spawn(0, *car, *carDropWaypointTemplate, passengers, *carDropNPCWaypointTemplate);
 }
 
+// Each decoration goes into the theme that lists it; only those of the theme on show in the room come into view.
 void TestManager::AddRoom() {
+    RoomManager* rooms = RoomManager::Instance;
     for (GameRoom* room : GameDatabase::Instance->Rooms()) {
         for (const GameRoom::RoomThemeData& themeRow : room->RoomThemes) {
             GameRoomTheme* theme = themeRow.RoomTheme;
             if (!theme) continue;
             UserManager::Instance->TestRoomThemeAdd(theme->ID);
             for (const GameRoomTheme::RoomDecorationData& decorationRow : theme->RoomDecorations) {
-                if (!decorationRow.RoomDecoration) continue;
-                UserManager::Instance->TestRoomDecorationAdd(decorationRow.RoomDecoration->ID);
-                theme->EquipDecoration(decorationRow.RoomDecoration->ID);
+                GameRoomDecoration* decoration = decorationRow.RoomDecoration;
+                if (!decoration) continue;
+                UserManager::Instance->TestRoomDecorationAdd(decoration->ID);
+                decoration->Reset();
+                if (rooms && rooms->CurrentTheme() == theme) {
+                    rooms->EquipDecoration(*decoration);
+                } else {
+                    theme->EquipDecoration(decoration->ID);
+                }
             }
         }
     }

@@ -1,0 +1,93 @@
+#include <string>
+
+#include "GameBuilder/database/GameDatabase.h"
+#include "GameBuilder/rooms/GameRoomCharacter.h"
+#include "GameBuilder/rooms/GameRoomTheme.h"
+#include "GameBuilder/stats/GameStat.h"
+#include "GameBuilder/user/UserManager.h"
+#include "devtools/cheats/TestManager.h"
+#include "engine/base/Event.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Stage.h"
+#include "playtest/Sight.h"
+#include "support/GameTest.h"
+#include "world/people/WorldNPCManager.h"
+#include "world/rooms/Room.h"
+#include "world/rooms/RoomManager.h"
+
+namespace {
+
+constexpr std::string_view enter =
+    "tap BlockRoot/curl-salon\nuntil OverlayMenu/Row/OverlayRoom\ntap OverlayMenu/Row/OverlayRoom\n"
+    "until HUDRoom/BackButton 10\nwait 3\n";
+constexpr std::string_view leaveByButton = "tap HUDRoom/BackButton\nuntil HUDWorld/BuildButton 10\nwait 3\n";
+constexpr std::string_view leaveByEscape = "key Escape\nuntil HUDWorld/BuildButton 10\nwait 3\n";
+
+class RoomTripsTest : public GameTest {
+protected:
+    static std::string Hearts() { return UserManager::Instance->GetCurrency(2).amount; }
+    static std::string Coins() { return UserManager::Instance->GetCurrency(1).amount; }
+};
+
+TEST_F(RoomTripsTest, TenTripsLeaveTheObjectsAndSubscriptionsWhereTheyWereAndASaleCountsOnce) {
+    Launch("rooms");
+    Play("town\nwait 1\n");
+    Play(std::string(enter) + std::string(leaveByButton));
+    const std::size_t objects = Stage::ObjectCount();
+    const std::size_t subscriptions = EventBase::TotalSubscriptions();
+    for (int trip = 0; trip < 10; ++trip) {
+        Play(std::string(enter) + std::string(trip % 2 ? leaveByEscape : leaveByButton));
+    }
+    // The town's walkers come and go; what the scenes make is the same each time.
+    EXPECT_NEAR(static_cast<double>(Stage::ObjectCount()), static_cast<double>(objects), 40);
+    EXPECT_EQ(EventBase::TotalSubscriptions(), subscriptions);
+
+    const Object* tag = Sight::Visible("Shelf/ShelfItem/Tag/Label");
+    ASSERT_NE(tag, nullptr);
+    const long long price = std::stoll(Sight::TextOf(*tag));
+    const long long before = std::stoll(Coins());
+    Play("tap Shelf/ShelfItem\nwait 1\n");
+    EXPECT_EQ(std::stoll(Coins()) - before, price) << "the sale is paid once";
+}
+
+TEST_F(RoomTripsTest, APlacedCharacterStandsInTheRoomRaisesTheIncomeAndRestsInTheTown) {
+    Launch("rooms");
+    Play("town\nwait 1\n");
+    Play(enter);
+    GameRoomCharacter& stylist = GameDatabase::Instance->RoomCharacters().Get(1);
+    const std::string income = GameDatabase::Instance->Stats().Get(4).TotalValue();
+    stylist.Purchase(2, "150");
+    EXPECT_EQ(Hearts(), "19850");
+    EXPECT_NE(GameDatabase::Instance->Stats().Get(4).TotalValue(), income) << "the coin bonus grows";
+    Play("wait 1\nexpect Character\n");
+    Play(leaveByButton);
+    ASSERT_TRUE(WorldNPCManager::Instance);
+    // The stylist waits for a bench, or is on its way to one already.
+    const bool waiting = !WorldNPCManager::Instance->RoomWorldNPCs().empty();
+    Play("wait 20\n");
+    EXPECT_TRUE(waiting || Sight::Visible("RoomWorldNPC"));
+    Play("until RoomWorldNPC 60\n");
+}
+
+TEST_F(RoomTripsTest, TheDevelopersRoomCheatFurnishesEveryThemeAndShowsOnlyTheShownThemesPieces) {
+    options.launch.settings.dev = true;
+    Launch("rooms");
+    Play("town\nwait 1\n");
+    Play(enter);
+    Room& room = *RoomManager::Instance->SpawnedRoom();
+    ASSERT_EQ(room.Owner().GetAllInChildren<InstallationRoot>().size(), 1u) << "the shell alone";
+    Stage::FindAll("CheatPanel").at(0)->Require<TestManager>().AddRoom();
+    Play("wait 2\nexpect WashBasin\nexpect Palm\nexpect-no StylingChair\n");
+    EXPECT_EQ(room.Owner().GetAllInChildren<InstallationRoot>().size(), 7u);
+    for (const GameRoomTheme* theme : GameDatabase::Instance->RoomThemes()) {
+        EXPECT_EQ(theme->EquipDecorationIds().size(), theme->RoomDecorations.size()) << theme->ID;
+        for (const GameRoomTheme::RoomDecorationData& row : theme->RoomDecorations) {
+            EXPECT_TRUE(theme->IsEquippedDecoration(row.RoomDecoration->ID)) << "in the theme that lists it";
+        }
+    }
+    // The other theme shows its own pieces once it is on show.
+    RoomManager::Instance->EquipTheme(GameDatabase::Instance->RoomThemes().Get(2));
+    Play("until HUDRoom/BackButton 10\nwait 3\nexpect StylingChair\nexpect-no WashBasin\n");
+}
+
+}  // namespace
