@@ -1,3 +1,6 @@
+#include <set>
+
+#include "GameBuilder/blocks/GameBlock.h"
 #include "GameBuilder/people/GameNPC.h"
 #include "GameBuilder/rooms/GameRoom.h"
 #include "GameBuilder/rooms/GameRoomCharacter.h"
@@ -12,7 +15,9 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Template.h"
 #include "support/DatabaseFixture.h"
+#include "world/people/WorldNPCManager.h"
 #include "world/rooms/AIMovement.h"
+#include "world/rooms/BlockRoomBehaviours.h"
 #include "world/rooms/Room.h"
 #include "world/rooms/RoomAnimation.h"
 #include "world/rooms/RoomManager.h"
@@ -167,6 +172,34 @@ TEST_F(RoomTest, PlacingOnceSavesOnceAndShowsTheNewPieceOnceInTheRunningRoom) {
     EXPECT_TRUE(manager.IsEquippedDecoration(basin));
     EXPECT_TRUE(manager.IsEquippedCharacter(stylist));
     EXPECT_TRUE(manager.IsEquippedTheme(*salon.ShownTheme()));
+}
+
+TEST_F(RoomTest, ABlocksOwnedCharactersWaitForARestInTheTownInAFreshOrderEachTime) {
+    GameBlock& salon = Database().Blocks().Get(2);
+    for (int id : {1, 2, 3}) ASSERT_TRUE(User().BuyRoomCharacter(id, 1, "0"));
+    Spawn(R"({ "name": "People", "WorldNPCManager": {} })");
+    std::set<std::vector<GameNPC*>> orders;
+    for (int seed = 0; seed < 12; ++seed) {
+        Random::Seed(seed);
+        WorldNPCManager::Instance->Init();
+        Object& look = Spawn(R"({ "name": "Look" })");
+        BlockRoomCharacterBehaviour& characters = look.Add<BlockRoomCharacterBehaviour>();
+        characters.Init(salon);
+        ASSERT_EQ(characters.HasRoomCharacters().size(), 3u);
+        ASSERT_EQ(WorldNPCManager::Instance->RoomWorldNPCs().size(), 3u) << "with no bench free, all three wait";
+        std::vector<GameNPC*> order;
+        for (const auto* waiting : WorldNPCManager::Instance->RoomWorldNPCs()) order.push_back(waiting->npc);
+        orders.insert(order);
+        WorldNPCManager::Instance->Init();
+        look.Destroy();
+        Frames(1);
+    }
+    EXPECT_GT(orders.size(), 1u);
+
+    GameBlock& mill = Database().Blocks().Get(1);
+    Object& look = Spawn(R"({ "name": "Look" })");
+    look.Add<BlockRoomCharacterBehaviour>().Init(mill);
+    EXPECT_TRUE(WorldNPCManager::Instance->RoomWorldNPCs().empty()) << "a block without a room sends nobody";
 }
 
 // A controller that uses the parameters, so that the animator keeps what the behaviours set.

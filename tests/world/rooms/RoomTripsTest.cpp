@@ -90,4 +90,19 @@ TEST_F(RoomTripsTest, TheDevelopersRoomCheatFurnishesEveryThemeAndShowsOnlyTheSh
     Play("until HUDRoom/BackButton 10\nwait 3\nexpect StylingChair\nexpect-no WashBasin\n");
 }
 
+TEST_F(RoomTripsTest, AThemeCardLeavesItsThemeWhenItGoesWhileOnShow) {
+    Launch("rooms");
+    Play("town\nwait 1\n");
+    Play("tap BlockRoot/tea-garden\nuntil OverlayMenu/Row/OverlayRoom\ntap OverlayMenu/Row/OverlayRoom\n"
+         "until HUDRoom/BackButton 10\nwait 3\n");
+    // The conservatory is in no collection: its cards are all that could follow its purchase.
+    GameRoomTheme& conservatory = GameDatabase::Instance->RoomThemes().Get(4);
+    EXPECT_FALSE(conservatory.OnRoomThemePurchased.HasListeners());
+    Play("tap HUDRoom/RoomButtons/ThemeButton\nuntil RoomThemeListPopup/Panel/Body 5\nwait 0.5\n");
+    EXPECT_TRUE(conservatory.OnRoomThemePurchased.HasListeners());
+    for (Object* row : Stage::FindAll("ThemeRow")) row->Destroy();
+    Play("wait 0.1\n");
+    EXPECT_FALSE(conservatory.OnRoomThemePurchased.HasListeners());
+}
+
 }  // namespace
