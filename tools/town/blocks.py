@@ -343,9 +343,12 @@ def main():
                 write(stat, {"class": "GameStat", "ID": 100 + ids[slug],
                              "entryDisplayName": "Stat_CoinIncome" if kind == "coins" else "Stat_HeartIncome",
                              "entryIcon": "Art/Icons/stat-income",
-                             "StatBonuses": [{"Stat": "Database/Stats/coin-bonus" if kind == "coins"
-                                              else "Database/Stats/heart-bonus"}]},
-                      f"// What the {english.lower()} pays each round; only its own level feeds it.")
+                             # The rooms' comfort raises every coin maker's round, in percent.
+                             "StatBonuses": [{"Stat": "Database/Stats/coin-bonus"},
+                                             {"Stat": "Database/Stats/room-comfort"}] if kind == "coins"
+                             else [{"Stat": "Database/Stats/heart-bonus"}]},
+                      f"// What the {english.lower()} pays each round; only its own level feeds it"
+                      + (", and the coin bonus and the rooms' comfort raise it." if kind == "coins" else "."))
                 block["BlockUpgrade"] = {"CostCurrency": COINS if kind == "coins" else HEARTS,
                                          "CostLevel": cost_curve(slug, first_cost if kind == "coins"
                                                                  else str(max(5, int(first_cost) // 40))),

@@ -138,7 +138,7 @@ def room_template():
         "Room": {"notWalkableArea": "NotWalkable"},
         "BlockRoom": {},
         # Furniture under NotWalkable cuts its footprint out of the floor, which is baked again when it comes.
-        "NavigationSurface": {"floor": "Floor", "obstacles": "NotWalkable", "cellSize": 0.05, "margin": 0.25},
+        "NavigationSurface": {"floor": "Floor", "obstacles": "NotWalkable", "cellSize": 0.05, "margin": 0.3},
         "RuntimeBakeMesh": {"Surface2D": "."},
         "RuntimeUpdateMeshCache": {"cacheSources2D": "."},
         "children": [{"name": "Floor", "position": FLOOR["position"], "BoxCollider": {"size": FLOOR["size"]}},

@@ -9,6 +9,9 @@ namespace {
 
 // Closer than this counts as there.
 constexpr float closeEnough = 1e-3f;
+// The crowd keeps an agent its radius away from the floor's edges, so a destination nearer an edge than that can
+// be come no closer to: an agent that has stood this long within its radius of the destination has arrived.
+constexpr float stallSeconds = 0.25f;
 
 float Length(const std::vector<Vec2>& path) {
     float length = 0;
@@ -41,6 +44,7 @@ bool NavigationAgent::SetDestination(Vec2 point) {
     if (way.empty()) return false;
     destination = way.back();
     walk = Walk::Still;
+    stalled = 0;
     path = std::move(way);
     Measure();
     return true;
@@ -140,6 +144,7 @@ void NavigationAgent::AfterStep(float seconds) {
     Owner().SetPosition(placed);
     if (!destination || stopped) return;
 
+    const float remainingBefore = remaining;
     path = mesh->Path(placed, *destination);
     Measure();
     if (!destination || walk != Walk::Straight) return;
@@ -147,7 +152,10 @@ void NavigationAgent::AfterStep(float seconds) {
     const Vec2 goal = *destination;
     if (glm::dot(goal - placed, goal - before) <= 0 || remaining <= glm::length(velocity) * seconds * 0.5f) {
         Arrive();
+        return;
     }
+    stalled = remaining < remainingBefore - closeEnough ? 0 : stalled + seconds;
+    if (stalled >= stallSeconds && remaining <= radius) Arrive();
 }
 
 // Takes the remaining distance from the path, and arrives if that is short enough.

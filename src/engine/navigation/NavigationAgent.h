@@ -71,6 +71,8 @@ private:
     Vec2 lastDestination;
     std::vector<Vec2> path;
     float remaining = 0;
+    // How long the last stretch has brought it no nearer.
+    float stalled = 0;
     Vec2 velocity;
     Walk walk = Walk::Still;
     bool stopped = false;

@@ -27,9 +27,13 @@ void RoomManager::Describe(Schema<RoomManager>& schema) {
 }
 
 void RoomManager::OpenRoom(GameRoom& newRoom) {
+    Enter(newRoom);
+    LoadRoomScene();
+}
+
+void RoomManager::Enter(GameRoom& newRoom) {
     gameRoom = &newRoom;
     gameRoomTheme = newRoom.ShownTheme();
-    LoadRoomScene();
 }
 
 ::Room* RoomManager::SpawnedRoom() const {

@@ -19,6 +19,8 @@ public:
 
     // Keeps the room and its shown theme, and loads the room scene.
     void OpenRoom(GameRoom& room);
+    // Keeps the room and its shown theme, for the lists to work on, without a change of scene.
+    void Enter(GameRoom& room);
     // Builds the kept room in the scene, in place of one built before.
     void SpawnRoom();
     // The theme is saved and the room scene loaded again.

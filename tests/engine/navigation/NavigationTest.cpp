@@ -63,6 +63,20 @@ TEST_F(NavigationTest, WalksAtItsSpeedAndArrivesExactly) {
     EXPECT_EQ(walker.Position(), Vec3(4, 1, 7)) << "and it stays";
 }
 
+TEST_F(NavigationTest, ArrivesInACornerNearerTheEdgesThanItsRadius) {
+    // It joins the crowd anew with its new radius.
+    agent.radius = 0.4f;
+    agent.SetEnabled(false);
+    agent.SetEnabled(true);
+    // The floor reaches 0.1 from the edges; the crowd keeps the agent 0.4 from them.
+    ASSERT_TRUE(agent.SetDestination({-4.9f, 2.9f}));
+    Walk();
+    EXPECT_FALSE(agent.HasDestination());
+    EXPECT_EQ(agent.RemainingDistance(), 0);
+    EXPECT_NEAR(walker.Position().x, -4.9f, 0.01f);
+    EXPECT_NEAR(walker.Position().y, 2.9f, 0.01f);
+}
+
 TEST_F(NavigationTest, GoesAroundFurnitureAndFindsTheFloorRebuiltWhenSomeIsPlaced) {
     ASSERT_TRUE(surface.Sample({0, 0}, 0.01f));
     Place({0, 0}, {2, 4});

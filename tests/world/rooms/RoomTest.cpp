@@ -9,6 +9,7 @@
 #include "GameBuilder/templates/InstallationTemplate.h"
 #include "GameBuilder/user/ListRecords.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Random.h"
 #include "engine/navigation/NavigationAgent.h"
@@ -43,20 +44,18 @@ protected:
             "any": { "Hop": "Build" } })");
         LoadDatabase(R"({ "name": "Rooms", "RoomManager": {} })");
         room = Spawn(R"({ "extends": "Templates/Test/Room" })").Get<Room>();
-        table = Piece("Templates/Test/Table");
+        Piece(table, "Templates/Test/Table");
         table.NotWalkable = true;
         table.InstallPosition = Vec3(0, -1, 0);
     }
 
-    static InstallationTemplate Piece(std::string_view visual) {
-        InstallationTemplate piece;
+    static void Piece(InstallationTemplate& piece, std::string_view visual) {
         piece.RootPrefab = Assets::Find<Template>("Templates/Test/Root");
         piece.VisualPrefab = Assets::Find<Template>(visual);
-        return piece;
     }
 
-    InstallationTemplate Walker(Vec3 at) const {
-        InstallationTemplate walker = Piece("Templates/Test/Body");
+    static void Walker(InstallationTemplate& walker, Vec3 at) {
+        Piece(walker, "Templates/Test/Body");
         walker.InstallPosition = at;
         walker.UseNavMeshAgent = true;
         walker.NavMeshAgentSpeed = 2;
@@ -64,7 +63,6 @@ protected:
         walker.NavMeshAgentRadius = 0.3f;
         walker.WalkRadius = 4;
         walker.WalkDelay = Vec2(0.5f, 1.5f);
-        return walker;
     }
 
     Room* room = nullptr;
@@ -72,7 +70,8 @@ protected:
 };
 
 TEST_F(RoomTest, APieceStandsItsVisualAtTheInstallPositionAndFurnitureGoesUnderTheNotWalkableArea) {
-    InstallationTemplate lamp = Piece("Templates/Test/Body");
+    InstallationTemplate lamp;
+    Piece(lamp, "Templates/Test/Body");
     lamp.Position = Vec3(0.5f, 1, 0);
     lamp.InstallPosition = Vec3(3, 2, 0);
     lamp.Animator = Assets::Find<AnimatorController>("Animations/Test/hop");
@@ -92,7 +91,8 @@ TEST_F(RoomTest, APieceStandsItsVisualAtTheInstallPositionAndFurnitureGoesUnderT
 TEST_F(RoomTest, AWandererPausesWalksToTheFloorNearHomeAndNeverEntersTheFurnitureOrLeavesTheFloor) {
     Random::Seed(7);
     room->AddInstallation(table, true);
-    InstallationTemplate walker = Walker(Vec3(-3, -1, 0));
+    InstallationTemplate walker;
+    Walker(walker, Vec3(-3, -1, 0));
     Object& placed = *room->AddInstallation(walker, false);
     AIMovement& movement = placed.Require<AIMovement>();
     NavigationAgent& agent = placed.Require<NavigationAgent>();
@@ -123,7 +123,8 @@ TEST_F(RoomTest, AWandererPausesWalksToTheFloorNearHomeAndNeverEntersTheFurnitur
 }
 
 TEST_F(RoomTest, AWandererWithNoFloorNearItsDrawsPausesAgain) {
-    InstallationTemplate walker = Walker(Vec3(40, 40, 0));
+    InstallationTemplate walker;
+    Walker(walker, Vec3(40, 40, 0));
     walker.WalkRadius = 1;
     Object& placed = *room->AddInstallation(walker, true);
     Wait(10);
@@ -177,7 +178,8 @@ TEST_F(RoomTest, PlacingOnceSavesOnceAndShowsTheNewPieceOnceInTheRunningRoom) {
 TEST_F(RoomTest, ABlocksOwnedCharactersWaitForARestInTheTownInAFreshOrderEachTime) {
     GameBlock& salon = Database().Blocks().Get(2);
     for (int id : {1, 2, 3}) ASSERT_TRUE(User().BuyRoomCharacter(id, 1, "0"));
-    Spawn(R"({ "name": "People", "WorldNPCManager": {} })");
+    Spawn(R"({ "name": "People", "WorldNPCManager": { "worldNPCPrefab": "Templates/Town/People/Walker",
+        "roomWorldNPCPrefab": "Templates/Town/People/RoomWalker" } })");
     std::set<std::vector<GameNPC*>> orders;
     for (int seed = 0; seed < 12; ++seed) {
         Random::Seed(seed);

@@ -2,6 +2,7 @@
 
 #include "GameBuilder/database/GameDatabase.h"
 #include "GameBuilder/rooms/GameRoomCharacter.h"
+#include "GameBuilder/rooms/GameRoomDecoration.h"
 #include "GameBuilder/rooms/GameRoomTheme.h"
 #include "GameBuilder/stats/GameStat.h"
 #include "GameBuilder/user/UserManager.h"
@@ -32,15 +33,16 @@ protected:
 TEST_F(RoomTripsTest, TenTripsLeaveTheObjectsAndSubscriptionsWhereTheyWereAndASaleCountsOnce) {
     Launch("rooms");
     Play("town\nwait 1\n");
-    Play(std::string(enter) + std::string(leaveByButton));
+    // Counted in the room, where nobody comes and goes by chance as in the town.
+    Play(enter);
     const std::size_t objects = Stage::ObjectCount();
     const std::size_t subscriptions = EventBase::TotalSubscriptions();
     for (int trip = 0; trip < 10; ++trip) {
-        Play(std::string(enter) + std::string(trip % 2 ? leaveByEscape : leaveByButton));
+        Play(std::string(trip % 2 ? leaveByEscape : leaveByButton) + std::string(enter));
     }
-    // The town's walkers come and go; what the scenes make is the same each time.
-    EXPECT_NEAR(static_cast<double>(Stage::ObjectCount()), static_cast<double>(objects), 40);
+    EXPECT_EQ(Stage::ObjectCount(), objects);
     EXPECT_EQ(EventBase::TotalSubscriptions(), subscriptions);
+    Play(leaveByButton);
 
     const Object* tag = Sight::Visible("Shelf/ShelfItem/Tag/Label");
     ASSERT_NE(tag, nullptr);
@@ -55,10 +57,15 @@ TEST_F(RoomTripsTest, APlacedCharacterStandsInTheRoomRaisesTheIncomeAndRestsInTh
     Play("town\nwait 1\n");
     Play(enter);
     GameRoomCharacter& stylist = GameDatabase::Instance->RoomCharacters().Get(1);
-    const std::string income = GameDatabase::Instance->Stats().Get(4).TotalValue();
+    const GameStat& comfort = GameDatabase::Instance->Stats().Get(7);
+    // The wool mill's round.
+    const GameStat& income = GameDatabase::Instance->Stats().Get(101);
+    const std::string comfortBefore = comfort.TotalValue(), incomeBefore = income.TotalValue();
     stylist.Purchase(2, "150");
     EXPECT_EQ(Hearts(), "19850");
-    EXPECT_NE(GameDatabase::Instance->Stats().Get(4).TotalValue(), income) << "the coin bonus grows";
+    EXPECT_EQ(comfortBefore, "0");
+    EXPECT_EQ(comfort.TotalValue(), "2") << "the room's comfort grows";
+    EXPECT_GT(std::stod(income.TotalValue()), std::stod(incomeBefore)) << "and with it every coin maker's round";
     Play("wait 1\nexpect Character\n");
     Play(leaveByButton);
     ASSERT_TRUE(WorldNPCManager::Instance);
@@ -93,8 +100,9 @@ TEST_F(RoomTripsTest, TheDevelopersRoomCheatFurnishesEveryThemeAndShowsOnlyTheSh
 TEST_F(RoomTripsTest, AThemeCardLeavesItsThemeWhenItGoesWhileOnShow) {
     Launch("rooms");
     Play("town\nwait 1\n");
-    Play("tap BlockRoot/tea-garden\nuntil OverlayMenu/Row/OverlayRoom\ntap OverlayMenu/Row/OverlayRoom\n"
-         "until HUDRoom/BackButton 10\nwait 3\n");
+    Play(
+        "tap BlockRoot/tea-garden\nuntil OverlayMenu/Row/OverlayRoom\ntap OverlayMenu/Row/OverlayRoom\n"
+        "until HUDRoom/BackButton 10\nwait 3\n");
     // The conservatory is in no collection: its cards are all that could follow its purchase.
     GameRoomTheme& conservatory = GameDatabase::Instance->RoomThemes().Get(4);
     EXPECT_FALSE(conservatory.OnRoomThemePurchased.HasListeners());
