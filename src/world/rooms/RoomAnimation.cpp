@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/random/QvIntRandom.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/ContentCheck.h"
 #include "engine/assets/Schema.h"
@@ -12,10 +11,33 @@
 
 namespace {
 
+// Which variant a figure plays is only looked at: it draws from a stream of its own, so that the town's seeded runs
+// go the same whatever the figures do.
+RandomStream& Looks() {
+    static RandomStream stream(0x600d1e55);
+    return stream;
+}
+
+int Pick(int count) {
+    return Looks().Range(0, count);
+}
+
+// An index counted by its weight: weights {3, 1} give index 0 three times as often as index 1.
+int Weighted(const std::vector<int>& weights) {
+    int total = 0;
+    for (int weight : weights) total += std::max(weight, 0);
+    int draw = Pick(total);
+    for (std::size_t i = 0; i < weights.size(); ++i) {
+        draw -= std::max(weights[i], 0);
+        if (draw < 0) return static_cast<int>(i);
+    }
+    return 0;
+}
+
 // An entry of `values`: by the weights of `percents` when `weighted`, else any with the same chance; 0 from nothing.
 int Roll(const std::vector<int>& values, bool weighted, const std::vector<int>& percents) {
     if (values.empty()) return 0;
-    const int index = weighted ? QvIntRandom(percents).PickIndex() : Random::Range(0, static_cast<int>(values.size()));
+    const int index = weighted ? Weighted(percents) : Pick(static_cast<int>(values.size()));
     return index >= 0 && index < static_cast<int>(values.size()) ? values[static_cast<std::size_t>(index)] : 0;
 }
 
@@ -53,7 +75,9 @@ void RandomStateAnimation::Check(ContentCheck& check) const {
 void RandomStateAnimation::UpdateValue(float start) {
     enterValue = useEnter ? Roll(enterValues, useEnterPercent, enterPercents) : 0;
     updateValue = useUpdate ? Roll(updateValues, useUpdatePercent, updatePercents) : 0;
-    loopCount = useLoop && !loopCounts.empty() ? Random::Pick(loopCounts) : 0;
+    loopCount = useLoop && !loopCounts.empty()
+                    ? loopCounts[static_cast<std::size_t>(Pick(static_cast<int>(loopCounts.size())))]
+                    : 0;
     timer = start + 0.9f + static_cast<float>(loopCount);
 }
 
@@ -84,7 +108,7 @@ void AnimationRandom::Check(ContentCheck& check) const {
 }
 
 void AnimationRandom::OnExit(Animator& animator) {
-    animator.SetInt(parameter, Random::Range(1, count + 1));
+    animator.SetInt(parameter, 1 + Pick(count));
 }
 
 void LightController::Describe(Schema<LightController>& schema) {

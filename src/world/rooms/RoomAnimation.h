@@ -9,9 +9,9 @@
 
 class SpriteRenderer;
 
-// Picks the variants of a state at random: on entry an integer parameter for the variant to show, and, after the
-// state has played 0.9 of its length plus a drawn number of loops, either another round of the same state or the
-// parameter that leads elsewhere.
+// Picks the variants of a state at random, from a stream apart from the game's: on entry an integer parameter for the
+// variant to show, and, after the state has played 0.9 of its length plus a drawn number of loops, either another round
+// of the same state or the parameter that leads elsewhere.
 class RandomStateAnimation final : public StateBehaviour {
 public:
     static void Describe(Schema<RandomStateAnimation>& schema);
