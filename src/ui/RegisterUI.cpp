@@ -103,7 +103,8 @@ void RegisterUITypes(TypeRegistry& types) {
     types.Add<UINewPurchaseButton, UIGroupNumber, NewUIPopupBlockList, NewUIItemBlockList>();
     types.Add<UIPopupBlockManagement, UIPopupBlockInfo, StatDisplay, UIItemStat>();
     types.Add<UIPopupHairList, UIItemHairList, UIItemHairProduce, HairProduceSpeedUpBehaviour, UIFlow>();
-    types.Add<UIPopupRoomThemeList, UIPopupRoomDecorationList, UIItemRoomThemeList, UIItemRoomDecorationList>();
+    types.Add<UIPopupRoomThemeList, UIPopupRoomDecorationList, UIItemRoomThemeList, UIItemRoomDecorationList,
+              UIItemRoomItemList>();
     types.Add<UIQuickLvUpBehaviour, UIPoolLevelUpSequential, UIItemLevelUpSequential, UILevelUpSequential>();
     types.Add<UIColorPulseController, UIPopupBlessTimer, UIDisplayStandBehaviour>();
     types.Add<UIOfflineRewardBehaviour, UIPopupOfflineReward, UIPimsyPresentBehaviour, UIBigPimsyPresentBehaviour>();

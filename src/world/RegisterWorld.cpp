@@ -38,6 +38,7 @@
 #include "world/rooms/Room.h"
 #include "world/rooms/RoomAnimation.h"
 #include "world/rooms/RoomController.h"
+#include "world/rooms/RoomEntity.h"
 #include "world/rooms/RoomManager.h"
 #include "world/rooms/RoomNavigation.h"
 #include "world/shot/CharacterShot.h"
@@ -72,6 +73,7 @@ void RegisterWorldTypes(TypeRegistry& types) {
     types.Add<CharacterShot, NPCRoot, RenderFeatureManager>();
     types.Add<RoomWorldNPC, WorldNPC, WorldNPCArea, WorldNPCManager>();
     types.Add<RoomManager, RoomController, Room, InstallationRoot, InstallationNPCRoot, BlockRoom, SceneCreateRoom>();
+    types.Add<RoomBg, RoomDeco, RoomNPC, RoomBreakPoint>();
     types.Add<RuntimeBakeMesh, RuntimeUpdateMeshCache, RuntimeUpdateMesh, RandomStateAnimation, AnimationRandom,
               LightController>();
 }

@@ -7,6 +7,7 @@
 
 class GreyOut;
 class Material;
+struct RoomItemData;
 
 // The themes that the room offers: buy one, or show an owned one in the room.
 class UIPopupRoomThemeList final : public Component {
@@ -129,4 +130,18 @@ private:
     Material* descriptionTextMaterialOn = nullptr;
     const GameRoomTheme::RoomDecorationData* data = nullptr;
     std::unique_ptr<UIItemRoomDecorationListPurchase> purchase;
+};
+
+// A row of a list of room pieces by their records; it keeps its record and does nothing more, and no list makes one.
+class UIItemRoomItemList final : public Component, public IPoolItem {
+public:
+    void SetPoolItemData(const PoolItemData& poolData) override {
+        roomItemData = poolData.Value<const RoomItemData*>();
+    }
+    void WakeUp() override {}
+
+    const RoomItemData* Data() const { return roomItemData; }
+
+private:
+    const RoomItemData* roomItemData = nullptr;
 };

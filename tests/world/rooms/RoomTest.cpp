@@ -14,6 +14,7 @@
 #include "engine/base/Random.h"
 #include "engine/navigation/NavigationAgent.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Stage.h"
 #include "engine/scene/Template.h"
 #include "support/DatabaseFixture.h"
 #include "world/people/WorldNPCManager.h"
@@ -21,6 +22,7 @@
 #include "world/rooms/BlockRoomBehaviours.h"
 #include "world/rooms/Room.h"
 #include "world/rooms/RoomAnimation.h"
+#include "world/rooms/RoomEntity.h"
 #include "world/rooms/RoomManager.h"
 
 namespace {
@@ -202,6 +204,24 @@ TEST_F(RoomTest, ABlocksOwnedCharactersWaitForARestInTheTownInAFreshOrderEachTim
     Object& look = Spawn(R"({ "name": "Look" })");
     look.Add<BlockRoomCharacterBehaviour>().Init(mill);
     EXPECT_TRUE(WorldNPCManager::Instance->RoomWorldNPCs().empty()) << "a block without a room sends nobody";
+}
+
+TEST_F(RoomTest, ARoomEntityTakesOutTheOneOfItsIdThatTheManagerHolds) {
+    std::vector<RoomEntity*>& items = RoomManager::Instance->RoomItems();
+    RoomDeco& first = Spawn(R"({ "name": "First", "RoomDeco": {} })").Require<RoomDeco>();
+    RoomNPC& other = Spawn(R"({ "name": "Other", "RoomNPC": {} })").Require<RoomNPC>();
+    first.Spawn(*room, {.id = 5, .prefabName = "lamp"});
+    other.Spawn(*room, {.id = 6});
+    items = {&first, &other};
+    RoomBg& second = Spawn(R"({ "name": "Second", "RoomBg": {} })").Require<RoomBg>();
+    second.Spawn(*room, {.id = 5});
+    EXPECT_EQ(items, std::vector<RoomEntity*>{&other}) << "it does not add itself";
+    Frames(1);
+    EXPECT_TRUE(Stage::FindAll("First").empty());
+    EXPECT_EQ(second.Data().id, 5);
+    other.Owner().Destroy();
+    Frames(1);
+    EXPECT_TRUE(items.empty()) << "an entity that goes leaves the list";
 }
 
 // A controller that uses the parameters, so that the animator keeps what the behaviours set.
