@@ -138,8 +138,9 @@ VISIT_REACH = 26  # the longest walk to a shop, in world units
 # How far a new keeper walks to its building.
 ARRIVAL_REACH = 3
 REST_SECONDS = 45
-# The blocks with a room: the room's file and who walks out as the player goes in.
-ROOMS = {"curl-salon": ("salon", "curly"), "tea-garden": ("tearoom", "camomile"), "snooze-inn": ("bedroom", "doze")}
+# The blocks with a room: the room's file, who walks out as the player goes in, and the block the room waits for.
+ROOMS = {"curl-salon": ("salon", "curly", None), "tea-garden": ("tearoom", "camomile", "bun-bakery"),
+         "snooze-inn": ("bedroom", "doze", None)}
 # How far that walk may go, and the least it must go (over three seconds at a townsperson's pace).
 ROOM_WALK, ROOM_WALK_LEAST = 6, 3.6
 
@@ -501,12 +502,15 @@ def main():
 def room(slug):
     """The room inside a block, and the townsperson who walks out of the door, followed by the camera, as it is
     entered. The walk is long enough for the camera to settle before the room scene takes over."""
-    file, walker = ROOMS[slug]
+    file, walker, needs = ROOMS[slug]
     way, length = routes.arrival(slug, ROOM_WALK)
     assert way and length >= ROOM_WALK_LEAST, f"the walk out of the {slug} is too short"
-    return {"UseRoom": True, "GameRoom": f"Database/Rooms/{file}", "RoomEnterNPC": f"Database/NPCs/{walker}",
-            "RoomEnterZoomOffset": [0, 0.6],
-            "RoomEnterWaypointTemplate": {"class": "WaypointTemplate", "Waypoints": list(reversed(way))}}
+    found = {"UseRoom": True, "GameRoom": f"Database/Rooms/{file}"}
+    if needs:
+        # The tea room serves the bakery's cakes: it opens with a banner once the bakery stands.
+        found |= {"UseRoomOpenRequirement": True, "RoomOpenRequirementBlock": f"Database/Blocks/{needs}"}
+    return found | {"RoomEnterNPC": f"Database/NPCs/{walker}", "RoomEnterZoomOffset": [0, 0.6],
+                    "RoomEnterWaypointTemplate": {"class": "WaypointTemplate", "Waypoints": list(reversed(way))}}
 
 
 def people(slug, block_file):

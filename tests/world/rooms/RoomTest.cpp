@@ -17,6 +17,7 @@
 #include "engine/scene/Stage.h"
 #include "engine/scene/Template.h"
 #include "support/DatabaseFixture.h"
+#include "ui/alerts/UnlockAlertEvents.h"
 #include "world/people/WorldNPCManager.h"
 #include "world/rooms/AIMovement.h"
 #include "world/rooms/BlockRoomBehaviours.h"
@@ -222,6 +223,30 @@ TEST_F(RoomTest, ARoomEntityTakesOutTheOneOfItsIdThatTheManagerHolds) {
     other.Owner().Destroy();
     Frames(1);
     EXPECT_TRUE(items.empty()) << "an entity that goes leaves the list";
+}
+
+TEST_F(RoomTest, ARoomOpensWithABannerOnlyWhenTheBlockItWaitsForIsBuiltDuringPlay) {
+    GameBlock& teaGarden = Database().Blocks().Get(7);
+    GameBlock& bakery = *teaGarden.RoomOpenRequirementBlock;
+    ASSERT_TRUE(teaGarden.UseRoomOpenRequirement);
+    struct Listener : Tracked {
+    } listener;
+    std::vector<std::string> banners;
+    int unlocks = 0;
+    UnlockAlertEvents::OnUnlockAlert.Subscribe(&listener,
+                                               [&](Sprite*, const std::string& text) { banners.push_back(text); });
+    teaGarden.GameRoom->OnRoomUnlocked.Subscribe(&listener, [&] { ++unlocks; });
+    Object& look = Spawn(R"({ "name": "Look" })");
+    look.Add<BlockRoomBehaviour>().Init(teaGarden);
+    bakery.Builded(true);
+    EXPECT_TRUE(banners.empty()) << "a bakery rebuilt at the start announces nothing";
+    bakery.Builded(false);
+    EXPECT_EQ(banners, std::vector<std::string>{"Tea room"});
+    EXPECT_EQ(unlocks, 1);
+    look.Destroy();
+    Frames(1);
+    bakery.Builded(false);
+    EXPECT_EQ(unlocks, 1) << "a block that is gone hears nothing";
 }
 
 // A controller that uses the parameters, so that the animator keeps what the behaviours set.
