@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "GameBuilder/user/UserManager.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Object.h"
@@ -36,9 +38,14 @@ TEST_F(MarkerViewsTest, EachRewardCarHasAMarkerUntilItsBubbleIsEmpty) {
     const Vec2 before = CameraAt();
     Play("tap StationCarMarker\nwait 1");
     EXPECT_NE(CameraAt(), before) << "the camera goes to the car";
-    Play("until Traffic/Trip/RewardCarRoot/RewardBubble 20\nwait 0.5");
+    constexpr std::string_view bubble = "Traffic/Trip/RewardCarRoot/RewardBubble";
+    Play(fmt::format("until {} 20\nwait 0.5", bubble));
     const size_t markers = Sight::AllVisible("StationCarMarker").size();
-    for (int tap = 0; tap < 3; ++tap) Play("tap Traffic/Trip/RewardCarRoot/RewardBubble\nwait 0.3");
+    for (int tap = 0; tap < 3; ++tap) {
+        // The car drives on, now and then under a button of the display.
+        for (int frame = 0; frame < 600 && !Sight::TapPoint(bubble); ++frame) Play("wait 0.02");
+        Play(fmt::format("tap {}\nwait 0.3", bubble));
+    }
     EXPECT_EQ(Sight::AllVisible("StationCarMarker").size(), markers - 1) << "the emptied car's marker is gone";
 }
 
