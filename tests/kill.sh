@@ -7,10 +7,6 @@
 #   tests/kill.sh build/release/tuftwick build/release/playtest [KILLS] [SEED]
 set -euo pipefail
 
-if [[ -z ${DISPLAY:-} ]]; then
-    exec xvfb-run --auto-servernum --server-args='-screen 0 1280x720x24' "$0" "$@"
-fi
-
 program=$1
 playtest=$2
 kills=${3:-15}
@@ -18,7 +14,10 @@ RANDOM=${4:-1}
 data=$(mktemp -d)
 game=
 clicker=
-trap '[[ -z $clicker ]] || kill "$clicker" 2>/dev/null; [[ -z $game ]] || kill -KILL "$game" 2>/dev/null; rm -rf "$data"' EXIT
+display=
+kill=0
+trap '[[ -z $clicker ]] || kill "$clicker" 2>/dev/null; [[ -z $game ]] || kill -KILL "$game" 2>/dev/null
+      [[ -z $display ]] || kill "$display" 2>/dev/null; rm -rf "$data"' EXIT
 
 fail() {
     echo "kill: after $kill kills: $*" >&2
@@ -70,12 +69,21 @@ lost() {
         }' "$6"
 }
 
+# A virtual display of its own, on the first free number.
+Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$data/display" 2>/dev/null &
+display=$!
+for ((waited = 0; waited < 100; waited++)); do
+    [[ -s $data/display ]] && break
+    sleep 0.1
+done
+[[ -s $data/display ]] || fail "no virtual display started"
+export DISPLAY=:$(cat "$data/display")
+
 echo town | "$playtest" --data-dir "$data" --save "$(dirname "$0")/saves/midgame.json" - 2>"$data/log" ||
     fail "the midgame save did not load"
 before_s=$(stored s)
 before_sl=$(stored sl)
 
-kill=0
 losses=()
 while ((kill < kills)); do
     echo "--- launch $((kill + 1))" >>"$data/log"

@@ -1,8 +1,5 @@
 #include <fmt/core.h>
 
-#include <cstdlib>
-#include <string>
-
 #include "GameBuilder/user/UserManager.h"
 #include "core/launch/Statics.h"
 #include "devtools/cheats/TestManager.h"
@@ -15,12 +12,6 @@
 
 namespace {
 
-// A whole number from the environment, for the long runs by hand.
-int Setting(const char* name, int otherwise) {
-    const char* value = std::getenv(name);
-    return value && *value ? std::stoi(value) : otherwise;
-}
-
 // Random play from a new town, the midgame and complete saves, and a town finished by the cheats, with a few seeds, in
 // bouts. After each bout no balance has gone below zero, and the town's own controls come back as a player would bring
 // them back. Any error the game logs ends the test. CI plays two seeds of two bouts of ten seconds each;
@@ -28,9 +19,9 @@ int Setting(const char* name, int otherwise) {
 class MonkeyTest : public GameTest {
 protected:
     void Romp(std::string_view save, bool finished = false) {
-        const int seeds = Setting("TUFTWICK_MONKEY_SEEDS", 2);
-        const int bouts = Setting("TUFTWICK_MONKEY_BOUTS", 2);
-        const int seconds = Setting("TUFTWICK_MONKEY_SECONDS", 10);
+        const int seeds = LongRunSetting("TUFTWICK_MONKEY_SEEDS", 2);
+        const int bouts = LongRunSetting("TUFTWICK_MONKEY_BOUTS", 2);
+        const int seconds = LongRunSetting("TUFTWICK_MONKEY_SECONDS", 10);
         for (int seed = 1; seed <= seeds; ++seed) {
             SCOPED_TRACE(fmt::format("seed {}", seed));
             options.seed = seed;

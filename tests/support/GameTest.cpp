@@ -2,9 +2,15 @@
 
 #include <fmt/core.h>
 
+#include <cstdlib>
 #include <sstream>
 
 #include "playtest/Script.h"
+
+int LongRunSetting(const char* name, int otherwise) {
+    const char* value = std::getenv(name);
+    return value && *value ? std::stoi(value) : otherwise;
+}
 
 GameTest::GameTest() {
     options.launch.settings.dataFolder = data.Path();

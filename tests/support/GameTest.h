@@ -8,6 +8,9 @@
 #include "playtest/Driver.h"
 #include "support/Paths.h"
 
+// A whole number from the environment, with which a long run is made longer by hand.
+int LongRunSetting(const char* name, int otherwise);
+
 // The real game on a temporary data folder, played by script lines (docs/playtest.md). Between lines a test may reach
 // into the running game. A line that fails, or an error that the game logs, ends the test. The launch shows no event
 // notice unless the test adds one.

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <numeric>
 
+#include "engine/base/Event.h"
 #include "engine/render/Rendering.h"
 #include "engine/scene/Stage.h"
 #include "playtest/Driver.h"
@@ -49,16 +50,17 @@ std::string Measure(Driver& driver, float seconds) {
 
     std::vector<double> logic, submit, whole;
     int drawCalls = 0;
-    std::size_t objects = 0;
+    std::size_t objects = 0, subscriptions = 0;
     for (int left = std::max(Driver::FramesIn(seconds), 1); left > 0; --left) {
         whole.push_back(Milliseconds([&] { driver.Frame(DrawTimed); }));
         logic.push_back(whole.back() - drawMilliseconds);
         submit.push_back(Rendering::LastStats().submitMs);
         drawCalls = std::max(drawCalls, Rendering::LastStats().drawCalls);
         objects = std::max(objects, Stage::ObjectCount());
+        subscriptions = std::max(subscriptions, EventBase::TotalSubscriptions());
     }
     return fmt::format(R"({{"logic_ms":{:.3f},"logic_p99_ms":{:.3f},"submit_ms":{:.3f},"frame_ms":{:.3f},)"
-                       R"("draw_calls":{},"objects":{},"peak_mb":{:.1f}}})",
-                       Mean(logic), Percentile99(logic), Mean(submit), Mean(whole), drawCalls, objects,
+                       R"("draw_calls":{},"objects":{},"subscriptions":{},"peak_mb":{:.1f}}})",
+                       Mean(logic), Percentile99(logic), Mean(submit), Mean(whole), drawCalls, objects, subscriptions,
                        PeakMegabytes());
 }
