@@ -46,6 +46,13 @@ INSTANTIATE_TEST_SUITE_P(
             "Previous", "Scenes/Lost.json",
             R"({ "children": [ { "name": "Step", "BasicTutorial": { "id": 90, "usePrev": true, "prevId": 46 } } ] })",
             "Lost.json: Lost/Step: prevId: no step of a scene has the tutorial id 46"},
+        BadIds{"FirstWigInAGroup", "Scenes/Lost.json",
+               R"({ "children": [ { "name": "Step", "BasicTutorial": { "id": 90, "groupIds": [3] } } ] })",
+               "Lost.json: Lost/Step: groupIds: 3 is a step that waits for a wig"},
+        BadIds{"GuideBelowLevelOne", "Templates/Lost.json",
+               R"({ "extends": "Templates/UI/Hair/Row", "name": "HairRow", "children": [
+                   { "name": "GuidePointer", "GuideUpgradeHairTrigger": { "maxLevel": 0 } } ] })",
+               "maxLevel: it must be at least 1"},
         BadIds{"RepeatedStep", "Scenes/Lost.json",
                R"({ "children": [ { "name": "Again", "BasicTutorial": { "id": 1 } } ] })",
                "the step id 1 is also that of"}));

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <map>
+#include <set>
 #include <string>
 
 #include "GameBuilder/products/GameProduction.h"
@@ -11,6 +12,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Template.h"
 #include "tutorial/core/Tutorial.h"
+#include "tutorial/steps/TutorialSteps.h"
 #include "tutorial/triggers/BankTutorialCheck.h"
 #include "tutorial/triggers/TutorialMultipleTrigger.h"
 #include "tutorial/triggers/TutorialTrigger.h"
@@ -60,12 +62,27 @@ void CheckTutorialIds(ContentCheck& check) {
             ids.AddStep(*scene, *step);
     }
 
+    // The first wig's step hides the display until it completes by itself; cleared with another, it never shows it
+    // again.
+    std::set<int> productionSteps;
+    for (const Template* scene : Assets::InFolder<Template>("Scenes")) {
+        for (const auto* step : scene->Root().GetAllInChildren<BlockProductionTutorial>(Inactive::Include)) {
+            productionSteps.insert(step->Id());
+        }
+    }
+
     const std::vector<Asset*> all = Assets::Loaded();
     for (const Template* tree : Assets::OfClass<Template>(all)) {
         const Object& root = tree->Root();
         for (const Tutorial* step : root.GetAllInChildren<Tutorial>(Inactive::Include)) {
             if (step->UsePrev()) ids.NeedAll(*tree, step->Owner(), "prevId", {step->PrevId()});
             ids.NeedAll(*tree, step->Owner(), "groupIds", step->GroupIds());
+            for (const int id : step->GroupIds()) {
+                if (productionSteps.contains(id)) {
+                    check.Error(*tree, step->Owner().Path() + ": groupIds",
+                                fmt::format("{} is a step that waits for a wig and must complete by itself", id));
+                }
+            }
         }
         for (const TutorialTrigger* trigger : root.GetAllInChildren<TutorialTrigger>(Inactive::Include)) {
             ids.NeedAll(*tree, trigger->Owner(), "a pointer's id", {trigger->Id()});

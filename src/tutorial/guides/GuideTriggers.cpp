@@ -10,6 +10,7 @@
 #include "GameBuilder/products/GameHairType.h"
 #include "GameBuilder/user/ListRecords.h"
 #include "GameBuilder/user/UserManager.h"
+#include "engine/assets/ContentCheck.h"
 #include "engine/assets/Schema.h"
 #include "tutorial/guides/GuideEvents.h"
 #include "ui/blocks/NewUIPopupBlockList.h"
@@ -144,6 +145,11 @@ void GuideUpgradeHairTrigger::Describe(Schema<GuideUpgradeHairTrigger>& schema) 
     schema.Required("uiItemHairList", &GuideUpgradeHairTrigger::uiItemHairList);
     schema.Required("hairs", &GuideUpgradeHairTrigger::hairs);
     schema.Field("maxLevel", &GuideUpgradeHairTrigger::maxLevel);
+}
+
+void GuideUpgradeHairTrigger::Check(ContentCheck& check) const {
+    // Products start at level 1, so a lower limit never finds one.
+    check.Require(maxLevel >= 1, "maxLevel", "it must be at least 1");
 }
 
 void GuideUpgradeHairTrigger::OnEnable() {

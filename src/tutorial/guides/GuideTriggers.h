@@ -95,6 +95,7 @@ private:
 class GuideUpgradeHairTrigger final : public Component {
 public:
     static void Describe(Schema<GuideUpgradeHairTrigger>& schema);
+    void Check(ContentCheck& check) const override;
 
     void Evaluate();
 
