@@ -32,31 +32,33 @@ protected:
             "entryDisplayName": "NPC_Snip", "entryDescription": "NPC_Snip", "WorldNPC": "Database/NPCs/snip",
             "UseUnlockRequirement": true, "UnlockRequirement": { "Block": "Database/Blocks/snooze-inn", "Level": 1 },
             "CharacterUpgrade": { "Stat": "Database/Stats/room-comfort", "StatLevel": "Database/Levels/room-comfort",
-              "CostItem": "Database/Items/hearts", "CostLevel": "Database/Levels/room-cost" }, "Character": {} })");
-        AddContent("Database/Rooms/test-pair.json", R"({ "class": "GameRoom", "ID": 901,
+              "CostItem": "Database/Items/hearts", "CostLevel": "Database/Levels/room-cost" },
+            "Character": { "InstallationTemplate": "Database/Templates/Rooms/character", "InstallPosition": [2, -2.4] } })");
+        AddContent("Database/Rooms/test-pair.json",
+                   R"({ "class": "GameRoom", "ID": 901, "RoomPrefab": "Templates/Rooms/Room",
             "RoomThemes": [ { "RoomTheme": "Database/RoomThemes/mint-studio", "Currency": "Database/Currencies/coins",
                               "Cost": "0" } ],
             "RoomCharacters": [
               { "RoomCharacter": "Database/RoomCharacters/stylist", "Currency": "Database/Currencies/hearts", "Cost": "300" },
               { "RoomCharacter": "Database/RoomCharacters/test-sleeper", "Currency": "Database/Currencies/hearts",
                 "Cost": "300" } ] })");
-        AddContent("Database/Rooms/test-empty.json", R"({ "class": "GameRoom", "ID": 902,
+        AddContent("Database/Rooms/test-empty.json",
+                   R"({ "class": "GameRoom", "ID": 902, "RoomPrefab": "Templates/Rooms/Room",
             "RoomThemes": [ { "RoomTheme": "Database/RoomThemes/mint-studio", "Currency": "Database/Currencies/coins",
                               "Cost": "0" } ] })");
     }
 
-    // Opens the character popup of a room in the town, as the room display does in the room.
-    void Open(int roomId = 901) {
-        if (!RoomManager::Instance) Object::Create("Rooms").Add<RoomManager>();
-        GameRoom& room = GameDatabase::Instance->Rooms().Get(roomId);
-        RoomManager::Instance->Enter(room);
-        PopupManager::Instance->ShowRoomCharacter(room);
-        Play("wait 0.5");
+    // Steps into a room, as its block's menu does, and opens the character popup by the room display's button.
+    void Enter(int roomId = 901) {
+        RoomManager::Instance->OpenRoom(GameDatabase::Instance->Rooms().Get(roomId));
+        Play("until HUDRoom/RoomButtons/CharacterButton 10\nwait 3\nexpect-no HUDWorld/BuildButton");
+        Open();
     }
+    void Open() { Play("tap HUDRoom/RoomButtons/CharacterButton\nuntil RoomCharacterPopup/Panel/Body 5\nwait 0.5"); }
     void Start(std::string_view save = "midgame") {
         Launch(save);
         Play("town");
-        Open();
+        Enter();
     }
     static GameNPC& Npc(std::string_view name) {
         for (GameNPC* npc : GameDatabase::Instance->NPCs()) {
@@ -188,9 +190,9 @@ TEST_F(RoomCharacterPopupTest, ATabFollowsItsOwnTownspersonAlone) {
 }
 
 TEST_F(RoomCharacterPopupTest, ARoomWithoutCharactersOpensAnEmptyList) {
-    Start();
-    Play("key Escape\nwait 0.5");
-    Open(902);
+    Launch("midgame");
+    Play("town");
+    Enter(902);
     Play("expect RoomCharacterPopup\nexpect-no RoomCharacterPopup/Tabs/Tab\nexpect-no Looks/Row\nexpect-no LockPanel");
     Play("expect-no UnlockPanel/BuyButton\nexpect-no Picture/Art");
     // Nothing of the room before is followed.
@@ -210,6 +212,7 @@ TEST_F(RoomCharacterPopupTest, ThePurchaseButtonBuysPlacesAndThenRests) {
     Play("tap UnlockPanel/BuyButton\nwait 0.5\nexpect-no RoomCharacterPopup");
     EXPECT_TRUE(stylist.HasEntry());
     EXPECT_TRUE(stylist.Equipped()) << "bought is placed";
+    Play("until Character 5");
     Open();
     Play("expect UnlockPanel/BuyButton/Check\nexpect UnlockPanel/Level Lv.1");
 }
@@ -221,19 +224,21 @@ TEST_F(RoomCharacterPopupTest, AnOwnedCharacterIsPlacedByItsButton) {
     GameRoomCharacter& stylist = GameDatabase::Instance->RoomCharacters().Get(1);
     ASSERT_TRUE(UserManager::Instance->BuyRoomCharacter(stylist.ID, 2, "0"));
     stylist.Reset();
-    Open();
+    Enter();
     EXPECT_FALSE(stylist.Equipped());
     Play("expect UnlockPanel/BuyButton Place\nexpect-no UnlockPanel/BuyButton/Icon");
     Play("tap UnlockPanel/BuyButton\nwait 0.5\nexpect-no RoomCharacterPopup");
     EXPECT_TRUE(stylist.Equipped());
 }
 
-// The salon's collection gives Bobbin's gown, which is sold nowhere.
-TEST_F(RoomCharacterPopupTest, TheSalonsCollectionGivesTheLookThatIsNotForSale) {
-    Launch("midgame");
+// The salon's three characters complete its collection, whose reward is Bobbin's gown, sold nowhere.
+TEST_F(RoomCharacterPopupTest, TheRoomsCollectionGivesTheLookThatIsNotForSale) {
+    Launch("rooms");
     Play("town");
-    ASSERT_TRUE(UserManager::Instance->BuyRoomCharacter(1, 2, "0"));
-    GameDatabase::Instance->RoomCharacters().Get(1).Reset();
+    for (int id : {1, 2, 3}) {
+        ASSERT_TRUE(UserManager::Instance->BuyRoomCharacter(id, 2, "0"));
+        GameDatabase::Instance->RoomCharacters().Get(id).Reset();
+    }
     GameCollection& staff = GameDatabase::Instance->Collections().Get(6);
     GameSkin& gown = *Npc("NPC_Bobbin").Skins.at(1).Skin;
     ASSERT_TRUE(staff.CanReceive());
@@ -241,9 +246,30 @@ TEST_F(RoomCharacterPopupTest, TheSalonsCollectionGivesTheLookThatIsNotForSale) 
     EXPECT_FALSE(gown.UsePurchase);
     staff.GetReward({0, 0});
     EXPECT_TRUE(gown.HasEntry());
-    Open();
+    Enter(1);
     Play("tap Looks/Row/Skin2\nwait 0.3\nexpect SkinEquip/WearButton\nexpect-no SkinEquip/Locked");
     EXPECT_EQ(Grey(), 0);
+}
+
+// Back in the town, the stylist rests at a bench in the suit put on in the room.
+TEST_F(RoomCharacterPopupTest, ARoomCharacterRestsInTheTownInItsSkin) {
+    Launch("rooms");
+    Play("town");
+    GameNPC& bobbin = Npc("NPC_Bobbin");
+    GameSkin& sailor = *bobbin.Skins.at(0).Skin;
+    UserManager::Instance->AddSkin(sailor.ID);
+    Enter(1);
+    Play("tap UnlockPanel/BuyButton\nwait 1\nuntil Character 5");
+    Open();
+    Play("tap Looks/Row/Skin1\nwait 0.3\ntap SkinEquip/WearButton\nwait 0.3\nkey Escape\nwait 0.5");
+    Play("tap HUDRoom/BackButton\nuntil HUDWorld/BuildButton 10\nuntil RoomWorldNPC 90");
+    bool suited = false;
+    for (Object* walker : Stage::FindAll("RoomWorldNPC")) {
+        for (const NPCSkinBehaviour* look : walker->GetAllInChildren<NPCSkinBehaviour>()) {
+            suited |= look->Library() && look->Library()->GetSpriteSet() == sailor.SpriteLibraryAsset;
+        }
+    }
+    EXPECT_TRUE(suited);
 }
 
 TEST_F(RoomCharacterPopupTest, KoreanPlayersReadKorean) {
@@ -254,7 +280,7 @@ TEST_F(RoomCharacterPopupTest, KoreanPlayersReadKorean) {
     GameRoomCharacter& stylist = GameDatabase::Instance->RoomCharacters().Get(1);
     UserManager::Instance->BuyRoomCharacter(stylist.ID, 2, "0");
     stylist.Reset();
-    Open();
+    Enter();
     Play("expect UnlockPanel/BuyButton 적용\nexpect Looks/Heading 의상\ntap Looks/Row/Skin2\nwait 0.3");
     Play("expect SkinEquip/Locked 컬렉션");
 }
