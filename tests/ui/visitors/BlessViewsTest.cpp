@@ -83,7 +83,7 @@ TEST_F(BlessViewsTest, ThePosterBlessesOnlyWhenWatchedToItsEndAndTheStagesMenuOf
     Play(
         "tap BlockRoot/star-stage\nuntil OverlayIdolYarrel\nwait 0.3\ntap OverlayIdolYarrel\nuntil "
         "BlockInfoPopup\nwait 0.3");
-    Play("expect BlockInfoPopup \"10% more\"");
+    Play("expect BlockInfoPopup \"20% more\"");
 }
 
 TEST_F(BlessViewsTest, TheBlessingRunsOnAcrossARestart) {
