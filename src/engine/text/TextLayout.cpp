@@ -9,6 +9,10 @@ namespace {
 
 constexpr float unlimited = std::numeric_limits<float>::infinity();
 constexpr float shrinkStep = 0.04f;
+// A text that wraps leaving one or two letters alone on its last line ("every 10\n s") shrinks this far to take them
+// back; smaller than that, the stray letters do less harm than the small type.
+constexpr float strayShrink = 0.84f;
+constexpr std::size_t strayLength = 2;
 // A rectangle made from a measured size must fit that text, whatever the rounding.
 constexpr float slack = 0.01f;
 
@@ -24,6 +28,21 @@ struct Lines {
     std::vector<Line> lines;
     Vec2 extent;
     bool splitsWord = false;
+
+    // Its last line is one word of a letter or two, broken off a longer line.
+    bool StraysLastWord(const RichText& text) const {
+        if (lines.size() < 2) return false;
+        const Line& last = lines.back();
+        if (last.begin > 0 && text.characters[last.begin - 1].code == '\n') return false;
+        std::size_t letters = 0;
+        for (std::size_t i = last.begin; i < last.end; ++i) {
+            const char32_t code = text.characters[i].code;
+            if (code == ' ' || code == '\n') continue;
+            if (i > last.begin && text.characters[i - 1].code == ' ' && letters > 0) return false;
+            ++letters;
+        }
+        return letters > 0 && letters <= strayLength;
+    }
 
     Lines(const RichText& text, const TextStyle& style, float factor, float width) {
         const auto& characters = text.characters;
@@ -80,10 +99,16 @@ struct Lines {
 TextLayout::TextLayout(const RichText& text, const TextStyle& style, const Rect& rect) {
     const Vec2 room(rect.Size().x > 0 ? rect.Size().x : unlimited, rect.Size().y > 0 ? rect.Size().y : unlimited);
     Lines broken(text, style, 1, room.x);
-    for (float factor = 1;
-         factor > std::max(style.shrink, shrinkStep) && (broken.splitsWord || !broken.Fits(room, style));) {
+    float factor = 1;
+    while (factor > std::max(style.shrink, shrinkStep) && (broken.splitsWord || !broken.Fits(room, style))) {
         factor = std::max(style.shrink, factor - shrinkStep);
         broken = Lines(text, style, factor, room.x);
+    }
+    // A little smaller still, if that takes back letters stranded on the last line; else it stays as it was.
+    for (float smaller = factor - shrinkStep;
+         broken.StraysLastWord(text) && smaller >= std::max(style.shrink, strayShrink); smaller -= shrinkStep) {
+        Lines tried(text, style, smaller, room.x);
+        if (!tried.StraysLastWord(text) && !tried.splitsWord && tried.Fits(room, style)) broken = std::move(tried);
     }
     overflows = !broken.Fits(room, style);
 

@@ -2,6 +2,7 @@
 #include "engine/platform/Desktop.h"
 #include "engine/text/Localization.h"
 #include "engine/text/RichText.h"
+#include "engine/text/TextLayout.h"
 #include "support/EngineTest.h"
 
 using testing::ElementsAre;
@@ -90,6 +91,26 @@ TEST_F(TextTest, ATermFollowsTheLanguageWhichTellsWhenItChanges) {
     EXPECT_EQ(Localization::Translate("Test/Nothing"), "Test/Nothing");
     EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("Test/Nothing")));
     EXPECT_EQ(Localization::Translate(""), "");
+}
+
+TEST_F(TextTest, AWrappedTextShrinksALittleRatherThanLeaveALetterAloneOnItsLastLine) {
+    const TextStyle style{.size = 30};
+    const auto lineOf = [](const TextLayout& layout, std::size_t character) { return layout.places[character].pen.y; };
+    // Just too narrow for the whole line at full size: the "s" would go down alone.
+    const RichText stray("780 hearts every 10 s");
+    const float width = TextLayout::Measure(stray, style, 0).x * 0.97f;
+    const TextLayout shrunk(stray, style, {Vec2(0), Vec2(width, 200)});
+    EXPECT_EQ(lineOf(shrunk, 20), lineOf(shrunk, 0)) << "taken back onto the line";
+    EXPECT_LT(shrunk.places[0].size, 30.0f);
+    EXPECT_GE(shrunk.places[0].size, 30.0f * 0.84f - 0.01f);
+
+    // Far too narrow to take it back by shrinking a little, and a last line of a whole word: both stay as they are.
+    const TextLayout kept(stray, style, {Vec2(0), Vec2(width * 0.8f, 200)});
+    EXPECT_FLOAT_EQ(kept.places[0].size, 30.0f);
+    EXPECT_NE(lineOf(kept, 20), lineOf(kept, 0));
+    const RichText word("780 hearts every ten seconds");
+    const TextLayout wrapped(word, style, {Vec2(0), Vec2(TextLayout::Measure(word, style, 0).x * 0.97f, 200)});
+    EXPECT_FLOAT_EQ(wrapped.places[0].size, 30.0f);
 }
 
 }  // namespace
