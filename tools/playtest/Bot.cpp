@@ -89,8 +89,9 @@ public:
         for (GameOpenArea* area : GameDatabase::Instance->OpenAreas()) {
             if (area->HasEntry()) opened.insert(area->ID);
         }
-        // A town already played on has sold its wigs.
+        // A town already played on has sold its wigs; in a new one the town hall's quests are the first feature.
         soldAWig = owned.size() > StartingBlocks();
+        if (!soldAWig) featureTimes.push_back(Seconds());
     }
 
     bool Done() const { return owned.size() == GameDatabase::Instance->Blocks().size(); }
@@ -446,10 +447,11 @@ private:
                                        GameDatabase::Instance->Blocks().size());
         if (bought == 1) what = "first " + what;
         if (block->Type == BlockType::Function) {
-            if (featureTimes.empty()) featureTimes.push_back(0);  // The town hall's quests, from the start.
-            const double gap = Seconds() - featureTimes.back();
+            what += ", a feature";
+            if (!featureTimes.empty()) {
+                what += fmt::format(", {:.0f} minutes after the last", (Seconds() - featureTimes.back()) / 60);
+            }
             featureTimes.push_back(Seconds());
-            what += fmt::format(", a feature, {:.0f} minutes after the last", gap / 60);
         }
         if (Done()) what = "last " + what;
         Milestone(what);

@@ -119,6 +119,25 @@ WIG_BLOCKS = [
      "glasshouse", "clock-tower", "observatory", "golden-comb"],
 ]
 
+# The order in which the buildings cost more, which is the order a player buys them in. Each district opens soon after
+# the one before; a feature comes every other building or so until all are there, and the plain workshops and leisure
+# of the last districts fill the later hours.
+BUYING_ORDER = [
+    "curl-salon", "yarn-house", "bun-bakery", "tea-garden", "braid-studio", "jam-cottage", "post-office", "honey-hut",
+    "acorn-bank", "treehouse", "tv-house", "dye-works", "gazette", "boat-shed", "bandstand", "bubble-baths",
+    "balloon-port", "ribbon-factory", "station", "hat-shop", "kitchen", "snooze-inn", "star-stage", "floss-stand",
+    "mole-stall", "toy-workshop", "dice-pavilion", "carousel", "big-wheel", "cloud-spinnery", "glasshouse",
+    "clock-tower", "golden-comb", "observatory",
+]
+# How many times the price of the one before each building of BUYING_ORDER costs, from the yarn house on. They set how
+# long a player saves for each: tuned with the bot of tools/playtest (`bot S` and `bot S ads`) to the pace of a
+# building every few minutes at first, a feature every twenty to thirty minutes, and the last building after about
+# twelve hours, its price past 2^64.
+PRICE_STEPS = [
+    1.7, 1.82, 1.94, 2.06, 2.3, 4.5, 2.2, 1.5, 1.7, 1.5, 2.0, 1.5, 1.7, 5.5, 3.28, 3.51, 3.54, 4.4, 7.27, 6.85,
+    5.81, 3.96, 5.0, 4.72, 7.5, 10.0, 36.96, 44.6, 51.53, 51.93, 49.93, 44.58, 44.58
+]
+
 TIMES = {"wigs": 8, "coins": 6, "hearts": 10}
 
 # Who keeps each building (Database/NPCs). A keeper walks in once the building stands and is then about town.
@@ -196,11 +215,10 @@ def r2(value):
 
 
 def price_value(order):
-    """The cost of the n-th building to buy, from the salon's 50 coins on: each step is 1.7 times the last at first,
-    and 0.12 more with every step, so that the last ones cost more than 2^64."""
+    """The cost of the n-th building to buy, from the salon's 50 coins on, by the steps of PRICE_STEPS."""
     value = 50.0
-    for step in range(order):
-        value *= 1.7 + 0.12 * step
+    for step in PRICE_STEPS[:order]:
+        value *= step
     return value
 
 
@@ -266,11 +284,10 @@ def main():
     assert len(set(BLOCK_IDS.values())) == len(BLOCK_IDS), "two buildings share an ID in BLOCK_IDS"
     ids = BLOCK_IDS
     district_of = {slug: district for district in layout.DISTRICTS for slug, *_ in district.buildings}
-    bought = [slug for slug in order if slug not in STARTING]
-    # The salon first, then the plan's order: each building costs more than the one before.
-    bought.remove("curl-salon")
-    bought.insert(0, "curl-salon")
-    cost_rank = {slug: rank for rank, slug in enumerate(bought)}
+    assert sorted(BUYING_ORDER) == sorted(set(order) - STARTING), "BUYING_ORDER names every building to buy, once"
+    assert len(PRICE_STEPS) == len(BUYING_ORDER) - 1, "a price step between each two buildings of BUYING_ORDER"
+    cost_rank = {slug: rank for rank, slug in enumerate(BUYING_ORDER)}
+    check_order(cost_rank, district_of)
     check_visits(cost_rank)
     wig_of = {}
     for line, blocks in enumerate(WIG_BLOCKS):
@@ -587,6 +604,15 @@ def break_points(rooms, block_file):
               f"the nearest rooms first. {NOTE[3:]}")
         found.setdefault(bench["district"], []).append({"BreakPoint": path})
     return found
+
+
+def check_order(cost_rank, district_of):
+    """Every building comes after the one that opens its district, and after the one that it needs."""
+    opener = {district.name: district.requires for district in layout.DISTRICTS}
+    for slug, rank in cost_rank.items():
+        for other in (opener[district_of[slug].name], REQUIRES.get(slug)):
+            assert other is None or other in STARTING or cost_rank[other] < rank, f"the {slug} comes before the {other}"
+    assert price_value(len(cost_rank) - 1) > 2**64, "the last building costs more than 2^64"
 
 
 def check_visits(cost_rank):

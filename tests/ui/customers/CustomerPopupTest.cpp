@@ -21,9 +21,13 @@ constexpr std::string_view body = "CustomerPopup/Panel/Body/";
 
 class CustomerPopupTest : public GameTest {
 protected:
+    // The midgame town has served its customers and holds stars; she starts afresh, as one who has never come, in a
+    // town with no star to pay her bonus.
     void Boot() {
         Launch("midgame");
         Play("town");
+        UserManager::Instance->EndCustomer(Clementine().ID, -Clementine().Entry().exp);
+        UserManager::Instance->UseCurrency(4, UserManager::Instance->GetCurrency(4).amount);
     }
     static GameCustomer& Clementine() { return *GameDatabase::Instance->Blocks().Get(2).Customer; }
     static int Currency(int id) { return std::stoi(UserManager::Instance->GetCurrency(id).amount); }

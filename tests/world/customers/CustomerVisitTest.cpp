@@ -17,6 +17,13 @@ class CustomerVisitTest : public GameTest {
 protected:
     static GameCustomer& Clementine() { return *GameDatabase::Instance->Blocks().Get(2).Customer; }
 
+    // The midgame town has served its customers; she starts afresh, as one who has never come.
+    void LaunchMidgame() {
+        Launch("midgame");
+        Play("town");
+        UserManager::Instance->EndCustomer(Clementine().ID, -Clementine().Entry().exp);
+    }
+
     static std::vector<NPCRoot*> Walkers() {
         std::vector<NPCRoot*> found;
         for (Object* object : Stage::FindAll("WorldNPC/NPC")) {
@@ -37,7 +44,7 @@ protected:
 };
 
 TEST_F(CustomerVisitTest, AVisitSendsWalkersUntilItIsCollectedAndTheNextStartsSlowly) {
-    Launch("midgame");
+    LaunchMidgame();
     Play("town");
     Clementine().StartCustomer();
     const double first = UntilWalker(11);
@@ -61,7 +68,7 @@ TEST_F(CustomerVisitTest, AVisitSendsWalkersUntilItIsCollectedAndTheNextStartsSl
 }
 
 TEST_F(CustomerVisitTest, ARestartResumesARunningVisitAndAnEndedOneOnlyShowsItsMark) {
-    Launch("midgame");
+    LaunchMidgame();
     Play("town");
     Clementine().StartCustomer();
     Restart(60);
@@ -75,7 +82,7 @@ TEST_F(CustomerVisitTest, ARestartResumesARunningVisitAndAnEndedOneOnlyShowsItsM
 }
 
 TEST_F(CustomerVisitTest, TheWalkerWearsThePresentLook) {
-    Launch("midgame");
+    LaunchMidgame();
     Play("town");
     UserManager::Instance->EndCustomer(Clementine().ID, 27);  // level 4: the second look
     ASSERT_EQ(Clementine().Step(), 2);
