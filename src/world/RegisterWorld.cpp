@@ -53,7 +53,7 @@
 
 void RegisterWorldTypes(TypeRegistry& types) {
     types.Add<CameraStretch, GameBuilderCameraSettings>();
-    types.Add<UIPoolParticle>();
+    types.Add<UIPoolParticle, UIParticleCallback>();
     types.Add<BlockRoot, BlockSite, BreakPoint, OpenAreaRoot>();
     types.Add<AreaManager, BlockManager, HairManager, OverlayManager, VisualEffectsManager>();
     types.Add<BuildBox, BlockStateController, Developer_BecameInvisible, DecorationRoot, TrainRoot, OverlayProduce,

@@ -82,22 +82,22 @@ void TreasureBox::Closed() {
 
 // ---- The flying rewards
 
-void UIPoolValueItemRecord::SetReferences() {
-    item = instance->GetInChildren<UITreasureBoxItem>(Inactive::Include);
+void UIObjectValueItem::SetReferences() {
+    valueItem = instance->GetInChildren<UITreasureBoxItem>(Inactive::Include);
 }
 
-void UIPoolValueItemRecord::WakeUp(const UIPoolValueItemInfo& info) {
-    item->PoolValueItemInfo(info);
+void UIObjectValueItem::WakeUp(const UIPoolValueItemInfo& info) {
+    valueItem->PoolValueItemInfo(info);
     instance->SetActive(true);
-    item->Move();
+    valueItem->Move();
 }
 
-void UIPoolValueItemRecord::Sleep() {
+void UIObjectValueItem::Sleep() {
     instance->SetActive(false);
 }
 
 void UIPoolValueItem::Describe(Schema<UIPoolValueItem>& schema) {
-    schema.Extends<ObjectPool<UIPoolValueItem, UIPoolValueItemRecord>>();
+    schema.Extends<ObjectPool<UIPoolValueItem, UIObjectValueItem>>();
 }
 
 void UITreasureBoxItem::Describe(Schema<UITreasureBoxItem>& schema) {

@@ -54,19 +54,19 @@ struct UIPoolValueItemInfo {
 class UIPoolValueItem;
 
 // A flying reward of the pool: woken with its record, it shows itself and sets off at once.
-class UIPoolValueItemRecord final : public PoolObject<UIPoolValueItem, UIPoolValueItemRecord, UIPoolValueItemInfo> {
+class UIObjectValueItem final : public PoolObject<UIPoolValueItem, UIObjectValueItem, UIPoolValueItemInfo> {
 public:
     void WakeUp(const UIPoolValueItemInfo& info) override;
     void Sleep() override;
 
-    Handle<UITreasureBoxItem> item;
+    Handle<UITreasureBoxItem> valueItem;
 
 private:
     void SetReferences() override;
 };
 
 // The rewards that fly out of the box.
-class UIPoolValueItem final : public ObjectPool<UIPoolValueItem, UIPoolValueItemRecord, UIPoolValueItemInfo> {
+class UIPoolValueItem final : public ObjectPool<UIPoolValueItem, UIObjectValueItem, UIPoolValueItemInfo> {
 public:
     static void Describe(Schema<UIPoolValueItem>& schema);
 };

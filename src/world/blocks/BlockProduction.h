@@ -13,6 +13,11 @@ public:
     void Init(GameBlock& block, Object& blockVisual, bool isSkipBuild);
     void StartProduce();
     void StopProduce();
+    // Marks the cycle as set up and starts it.
+    void ReadyToProduce() {
+        isReadyProduce = true;
+        StartProduce();
+    }
     // Makes one product now.
     void Produce();
 

@@ -167,10 +167,10 @@ Routine BlockRoot::Builded(bool isSkipBuild) {
     look.Add<BlockClickBehaviour>().Init(*block);
     look.Add<BlockUpgradeBehaviour>().Init(*block);
     look.Add<BlockProductionBehaviour>().Init(*block, look, isSkipBuild);
-    look.Add<BlockNoticeBehaviour>().Init(*block, test);
-    look.Add<BlockCustomerBehaviour>().Init(*block, isSkipBuild);
     look.Add<BlockRoomBehaviour>().Init(*block);
     look.Add<BlockRoomCharacterBehaviour>().Init(*block);
+    look.Add<BlockNoticeBehaviour>().Init(*block, test);
+    look.Add<BlockCustomerBehaviour>().Init(*block, isSkipBuild);
 
     for (const GameBlock::BlockFunctionData& function : block->Functions) {
         if (!function.Prefab) continue;

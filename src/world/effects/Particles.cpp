@@ -1,5 +1,7 @@
 #include "world/effects/Particles.h"
 
+#include <algorithm>
+
 #include "engine/assets/Schema.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
@@ -7,36 +9,28 @@
 #include "engine/scene/Template.h"
 
 void PoolParticle::Describe(Schema<PoolParticle>& schema) {
-    schema.Required("prefab", &PoolParticle::prefab);
+    schema.Extends<ObjectPool<PoolParticle, ObjectParticle>>();
     schema.Method("Pop", &PoolParticle::PopHere);
 }
 
-Object& PoolParticle::Pop() {
-    return Pop(Owner().Position());
+std::size_t PoolParticle::Idle() const {
+    return static_cast<std::size_t>(
+        std::ranges::count_if(Records(), [](const auto& record) { return record->inPool; }));
 }
 
-Object& PoolParticle::Pop(Vec3 position) {
-    Object* particle = nullptr;
-    while (!particle && !idle.empty()) {
-        particle = idle.back().Get();
-        idle.pop_back();
-    }
-    if (!particle) {
-        particle = &prefab->Instantiate();
-        particle->SetActive(false);
-        particle->SetLocalScale(Vec3(1));
-        if (ParticleCallback* callback = particle->GetInChildren<ParticleCallback>(Inactive::Include)) {
-            callback->poolObject = this;
-        }
-    }
-    particle->SetPosition(position);
-    particle->SetActive(true);
-    return *particle;
+void ObjectParticle::SetReferences() {
+    instance->SetLocalScale(Vec3(1));
+    particleCallback = instance->GetInChildren<ParticleCallback>(Inactive::Include);
+    if (ParticleCallback* callback = particleCallback) callback->poolObject = this;
 }
 
-void PoolParticle::Push(Object& particle) {
-    particle.SetActive(false);
-    idle.emplace_back(&particle);
+void ObjectParticle::WakeUp(const Vec3& position) {
+    instance->SetPosition(position);
+    instance->SetActive(true);
+}
+
+void ObjectParticle::Sleep() {
+    instance->SetActive(false);
 }
 
 void ParticleCallback::Describe(Schema<ParticleCallback>& schema) {
@@ -50,7 +44,7 @@ void ParticleCallback::OnCreate() {
 }
 
 void ParticleCallback::Stopped() {
-    if (poolObject) poolObject->Push(Owner());
+    if (poolObject && !poolObject->inPool) poolObject->ReturnToPool();
     stoppedEvent.Raise();
 }
 

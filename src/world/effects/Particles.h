@@ -1,7 +1,7 @@
 #pragma once
 
-#include <vector>
-
+#include "core/pools/ObjectPool.h"
+#include "core/pools/PoolObject.h"
 #include "engine/scene/Component.h"
 
 class Material;
@@ -9,23 +9,32 @@ class ParticleSystem;
 class SpriteRenderer;
 class Template;
 
-// Copies of one particle template in the world, handed out at the pool's place and taken back when they have played.
-class PoolParticle final : public Component {
+class ObjectParticle;
+class ParticleCallback;
+
+// Copies of one particle template in the world, handed out at a place and taken back when they have played.
+class PoolParticle final : public ObjectPool<PoolParticle, ObjectParticle, Vec3> {
 public:
     static void Describe(Schema<PoolParticle>& schema);
 
+    using ObjectPool::Pop;
     // A particle at the pool's own place.
-    Object& Pop();
-    Object& Pop(Vec3 position);
+    ObjectParticle& Pop() override { return Pop(Owner().Position()); }
     // For authored calls.
     void PopHere() { Pop(); }
-    void Push(Object& particle);
-    std::size_t Idle() const { return idle.size(); }
+    std::size_t Idle() const;
+};
 
-    Template* prefab = nullptr;
+// The pool's record of one particle copy.
+class ObjectParticle final : public PoolObject<PoolParticle, ObjectParticle, Vec3> {
+public:
+    void WakeUp(const Vec3& position) override;
+    void Sleep() override;
+
+    Handle<ParticleCallback> particleCallback;
 
 private:
-    std::vector<Handle<Object>> idle;
+    void SetReferences() override;
 };
 
 // On a particle template: when its particles have played, it goes back to its pool and says so.
@@ -34,7 +43,7 @@ public:
     static void Describe(Schema<ParticleCallback>& schema);
 
     Event<> stoppedEvent;
-    Handle<PoolParticle> poolObject;
+    ObjectParticle* poolObject = nullptr;
 
 private:
     void OnCreate() override;

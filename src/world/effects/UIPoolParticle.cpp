@@ -5,29 +5,35 @@
 #include "engine/scene/Template.h"
 
 void UIPoolParticle::Describe(Schema<UIPoolParticle>& schema) {
-    schema.Required("prefab", &UIPoolParticle::prefab);
+    schema.Extends<ObjectPool<UIPoolParticle, UIObjectParticle>>();
 }
 
-void UIPoolParticle::Pop(Vec2 screenPoint) {
-    CanvasParticles* particles = nullptr;
-    while (!particles && !idle.empty()) {
-        particles = idle.back().Get();
-        idle.pop_back();
-    }
-    if (!particles) {
-        Object& copy = prefab->Instantiate(&Owner());
-        copy.SetActive(false);
-        particles = &copy.Require<CanvasParticles>();
-        particles->playOnEnable = false;
-        particles->OnStopped.Subscribe(this, [this, particles] { Return(*particles); });
-    }
-    Object& object = particles->Owner();
-    object.SetPosition(screenPoint);
-    object.SetActive(true);
-    particles->Play();
+void UIObjectParticle::SetReferences() {
+    instance->SetLocalScale(Vec3(1));
+    particles = instance->Get<CanvasParticles>();
+    // Played when handed out, not whenever the copy is switched on.
+    if (CanvasParticles* emitter = particles) emitter->playOnEnable = false;
+    UIParticleCallback& callback = instance->Require<UIParticleCallback>();
+    callback.poolObject = this;
+    particleCallback = &callback;
 }
 
-void UIPoolParticle::Return(CanvasParticles& particles) {
-    particles.Owner().SetActive(false);
-    idle.emplace_back(&particles);
+void UIObjectParticle::WakeUp(const Vec2& screenPoint) {
+    instance->SetPosition(Vec3(screenPoint, 0));
+    instance->SetActive(true);
+    if (CanvasParticles* emitter = particles) emitter->Play();
+}
+
+void UIObjectParticle::Sleep() {
+    instance->SetActive(false);
+}
+
+void UIParticleCallback::OnCreate() {
+    if (CanvasParticles* particles = Owner().Get<CanvasParticles>()) {
+        particles->OnStopped.Subscribe(this, &UIParticleCallback::ReturnToPool);
+    }
+}
+
+void UIParticleCallback::ReturnToPool() {
+    if (poolObject && !poolObject->inPool) poolObject->ReturnToPool();
 }

@@ -1,10 +1,12 @@
 #include "GameBuilder/templates/VisualEffectEntry.h"
 #include "GameBuilder/templates/VisualEffectTemplate.h"
+#include "engine/canvas/CanvasParticles.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Stage.h"
 #include "world/WorldFixture.h"
 #include "world/effects/Particles.h"
+#include "world/effects/UIPoolParticle.h"
 #include "world/effects/VisualEffectsManager.h"
 
 namespace {
@@ -61,15 +63,34 @@ TEST_F(EffectsTest, APooledParticleGoesBackWhenItHasPlayedAndIsUsedAgain) {
     Object& pool = Spawn(R"({"name": "Sparks", "position": [2, 3], "PoolParticle": {"prefab": "Test/spark"}})");
     PoolParticle& particles = pool.Require<PoolParticle>();
     int stopped = 0;
-    Object& first = particles.Pop();
+    Object& first = *particles.Pop().instance;
     first.Require<ParticleCallback>().stoppedEvent.Subscribe(&recorder, [&stopped] { ++stopped; });
     EXPECT_EQ(first.Position(), Vec3(2, 3, 0));
     Wait(1);
     EXPECT_EQ(stopped, 1);
     EXPECT_FALSE(first.IsActiveSelf());
     EXPECT_EQ(particles.Idle(), 1u);
-    EXPECT_EQ(&particles.Pop(Vec3(5, 0, 0)), &first);
+    EXPECT_EQ(particles.Pop(Vec3(5, 0, 0)).instance.Get(), &first);
     EXPECT_EQ(first.Position(), Vec3(5, 0, 0));
+}
+
+TEST_F(EffectsTest, CanvasParticlesPlayAtTheirPointAndGoBackToTheirPoolWhenDone) {
+    AddContent("Test/burst.json", R"({"name": "Burst", "layer": "UI", "size": [10, 10],
+        "CanvasParticles": {"sprites": ["Art/Effects/sparkle"], "burst": 3, "duration": 0, "lifetime": 0.3}, "UIParticleCallback": {}})");
+    Boot(false);
+    Object& canvas = Spawn(R"({"name": "Canvas", "layer": "UI", "Canvas": {}, "children": [
+        {"name": "Sparkles", "UIPoolParticle": {"prefab": "Test/burst"}}]})");
+    UIPoolParticle& pool = canvas.Find("Sparkles")->Require<UIPoolParticle>();
+    UIObjectParticle& first = pool.Pop(Vec2(40, 30));
+    UIObjectParticle& second = pool.Pop();
+    ASSERT_NE(&first, &second) << "two at once are two copies";
+    EXPECT_EQ(Vec2(first.instance->Position()), Vec2(40, 30));
+    EXPECT_TRUE(first.instance->Require<CanvasParticles>().IsPlaying());
+    Wait(1);
+    EXPECT_TRUE(first.inPool && second.inPool) << "both went back once played";
+    EXPECT_FALSE(first.instance->IsActiveSelf());
+    EXPECT_EQ(&pool.Pop(Vec2(5, 5)), &first) << "the earliest copy is used again";
+    EXPECT_EQ(pool.Records().size(), 2u);
 }
 
 TEST_F(EffectsTest, ASplitDissolveFeedsItsSharedMaterialWhenItsValuesChange) {
