@@ -279,21 +279,34 @@ LETTERS = (
 )
 
 
-def woolly(strokes, colour):
-    stops = [stop for data in strokes for stop in along(data, round(length(data) / 26) + 1)]
-    return [(x, y, 21 + i % 2 * 3) for i, (x, y, _) in enumerate(stops)], [
-        curl(x - 1, y - 2, colour, 1.4) for x, y, _ in stops[1::3]
+# The same name in Hangul, for players who read Korean: 터 프 트 윅. Its strokes lie closer together than the letters'
+# do, so its tufts are finer; the ieung of the last syllable is the ball of yarn that dots the i of the other, and its
+# final consonant hangs below the line like a descender.
+HANGUL = (
+    (("M80 -214H8V-30H88", "M8 -122H74", "M128 -122H176", "M176 -236V4"), 252, CORAL),
+    (("M16 -218H176", "M62 -218V-128", "M130 -218V-128", "M6 -128H186", "M-4 -30H196"), 252, MINT),
+    (("M176 -226H14V-100H184", "M14 -163H166", "M-4 -22H196"), 252, SKY),
+    (("M0 -100H140", "M70 -100V-56", "M188 -242V-60", "M12 0H170V44"), 210, LILAC),
+)
+HANGUL_BALL = (3 * 252 + 62, -190)
+
+
+def woolly(strokes, colour, radius=21):
+    stops = [stop for data in strokes for stop in along(data, round(length(data) / (radius + 5)) + 1)]
+    return [(x, y, radius + i % 2 * 3) for i, (x, y, _) in enumerate(stops)], [
+        curl(x - 1, y - 2, colour, 1.4 * radius / 21) for x, y, _ in stops[1::3]
     ]
 
 
-def logo():
-    halo, letters, x = [], [], 0
-    for i, (strokes, width, colour) in enumerate(LETTERS):
-        tufts, curls = woolly(strokes, colour)
+def lettering(letters, radius, middle):
+    """Woollen letters along a gentle smile, each tilted a little, on a white halo."""
+    halo, wools, x = [], [], 0
+    for i, (strokes, width, colour) in enumerate(letters):
+        tufts, curls = woolly(strokes, colour, radius)
         tilt = 2.5 if i % 2 else -2.5
-        y = ((x - 440) / 440) ** 2 * 22
+        y = ((x - middle) / middle) ** 2 * 22
         halo.append(at(x, y + 3, [circle(px, py, r + 19, WHITE, 0) for px, py, r in tufts], rotate=tilt))
-        letters.append(
+        wools.append(
             at(
                 x,
                 y,
@@ -304,12 +317,29 @@ def logo():
             )
         )
         x += width
+    return halo, wools
+
+
+def logo():
+    halo, letters = lettering(LETTERS, 21, 440)
     return [
         puffs(sized(along("M90 -46Q480 -80 930 -36", 19), 58), WHITE, 0, WHITE),
         halo,
         circle(716, -150, 47, WHITE, 0),
         letters,
         at(716, -152, yarn_ball(ROSE)),
+    ]
+
+
+def logo_ko():
+    halo, letters = lettering(HANGUL, 17, 430)
+    x, y = HANGUL_BALL
+    return [
+        puffs(sized(along("M80 -60Q480 -96 900 -50", 19), 64), WHITE, 0, WHITE),
+        halo,
+        circle(x, y, 66, WHITE, 0),
+        letters,
+        at(x, y, yarn_ball(ROSE), scale=1.35),
     ]
 
 
@@ -376,6 +406,7 @@ def icon():
 if __name__ == "__main__":
     save("Intro/title", TITLE_BOX, sky(), hills(), meadow(), village(), crowd(), foreground())
     save_centred("Intro/logo", logo())
+    save_centred("Intro/logo-ko", logo_ko())
     for frame in range(4):
         save(f"Intro/sheep-{frame + 1}", (-76, -68, 152, 136), at(0, 56, trotting_sheep(frame)))
     save("Intro/icon", (-128, -128, 256, 256), icon())
