@@ -6,7 +6,6 @@
 
 #include "core/time/GameTimer.h"
 #include "engine/assets/Schema.h"
-#include "engine/base/Event.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Text.h"
 #include "engine/scene/Component.h"
@@ -16,11 +15,12 @@
 
 // What both mini-games show of their lives, the same in each. `Settings` is a game's settings (`MaxLife`,
 // `LifeTemplate`, `CurrentLife`, `RemainTime`, `LifeTimer`, `GetLifeChargeMessage`, `RemainAdCount`, `AdCount`,
-// `HasAdCount`, `TVHouseSettings`); `lifeChanged` and `lifeTicked` are its events for a change of lives and for each
-// tick of the countdown to the next one.
-template <class Settings, Event<> Settings::*lifeChanged, Event<const std::string&> Settings::*lifeTicked>
+// `HasAdCount`, `TVHouseSettings`).
+template <class Settings>
 struct LifeViews {
-    // A life slot: full or spent, and the first spent one counts down to the next life.
+    // A life slot: full or spent, and the first spent one counts down to the next life. Each game's slot follows its
+    // settings' events for a change of lives and for each tick of the countdown, and passes them to `Refresh` and
+    // `ShowCountdown`.
     class Slot : public Component {
     public:
         void Init(int slot) {
@@ -53,16 +53,6 @@ struct LifeViews {
         Handle<Object> offPanel;
         Handle<Text> chargeTimerText;
         int index = 0;
-
-    private:
-        void OnEnable() override {
-            (settings->*lifeChanged).Subscribe(this, &Slot::Refresh);
-            (settings->*lifeTicked).Subscribe(this, &Slot::ShowCountdown);
-        }
-        void OnDisable() override {
-            (settings->*lifeChanged).Unsubscribe(this, &Slot::Refresh);
-            (settings->*lifeTicked).Unsubscribe(this, &Slot::ShowCountdown);
-        }
     };
 
     // A game's popup: its row of life slots, and the panel of no lives with the day's charges left and a button for

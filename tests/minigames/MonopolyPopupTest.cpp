@@ -77,8 +77,9 @@ TEST_F(MonopolyPopupTest, TheCardOfNoThrowsOpensOnlyOnceTheLastThrowHasArrived) 
         "until MonopolyPopup/Panel/Body/NoLives 6\nexpect NoLives/Count \"3/3\"\nexpect NoLives/Message \"Next throw "
         "in\"");
     Play("expect NoLives/Buttons/AdButton\nexpect-no NoLives/Buttons/TicketButton");
+    Play("expect-no MonopolyPopup/Panel/Body/RollPanel");  // the card stands in for a button that would do nothing
     settings.ChargeLife(1);
-    Play("wait 0.1\nexpect-no MonopolyPopup/Panel/Body/NoLives");
+    Play("wait 0.1\nexpect-no MonopolyPopup/Panel/Body/NoLives\nexpect MonopolyPopup/Panel/Body/RollPanel");
 }
 
 TEST_F(MonopolyPopupTest, TheLapBarFillsToTheMarkOfTheHighestRewardReached) {

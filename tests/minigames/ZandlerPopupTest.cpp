@@ -14,7 +14,7 @@ class ZandlerPopupTest : public GameTest, public Tracked {
 protected:
     void Open() {
         PopupManager::Instance->Show(PopupType::Zandler);
-        Play("until ZandlerPopup/Panel/Body/PlayButton\nwait 0.6");
+        Play("until ZandlerPopup/Panel/Body/Score\nwait 0.6");
         mole = &GameDatabase::Instance->ZandlerSettings();
         for (const auto& frame : PopupManager::Instance->Popups()) {
             if (auto* found = frame->Owner().GetInChildren<UIPopupZandlerBehaviour>()) popup = found;
@@ -116,6 +116,7 @@ TEST_F(ZandlerPopupTest, ThePanelOfNoLivesGoesAsSoonAsALifeComesBack) {
     Open();
     Play("expect ZandlerPopup/Panel/Body/NoLives \"3/3\"\nexpect NoLives/Message \"Next try in\"");
     Play("expect NoLives/Buttons/AdButton\nexpect-no NoLives/Buttons/TicketButton");
+    Play("expect-no ZandlerPopup/Panel/Body/PlayButton");  // the card stands in for a button that would do nothing
     settings.ChargeLife(1);
     Play("wait 0.1\nexpect-no ZandlerPopup/Panel/Body/NoLives\nexpect ZandlerPopup/Panel/Body/PlayButton");
 

@@ -7,6 +7,7 @@
 #include "GameBuilder/templates/IconTemplate.h"
 #include "core/audio/GameAudioManager.h"
 #include "core/numbers/CustomValueManager.h"
+#include "core/util/SystemUtil.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Schema.h"
 #include "engine/audio/AudioClip.h"
@@ -224,6 +225,7 @@ void Monopoly::Describe(Schema<Monopoly>& schema) {
     schema.Field("nodeTemplate", &Monopoly::nodeTemplate);
     schema.Field("lineNodeCount", &Monopoly::lineNodeCount);
     schema.Field("nodeDirect", &Monopoly::nodeDirect);
+    schema.Required("nodeSortingLayer", &Monopoly::nodeSortingLayer);
     schema.Field("cornerLooks", &Monopoly::cornerLooks);
     schema.Field("tileLooks", &Monopoly::tileLooks);
     schema.Field("monopolyNodes", &Monopoly::monopolyNodes);
@@ -298,6 +300,7 @@ void Monopoly::CreateMonopoly() {
             CreateNode(*nodeTemplate, *root, directs[side], index++, look(tileLooks, tiles));
         }
     }
+    SystemUtil::ChangeLayersRecursively(Owner(), nodeSortingLayer, true);
 }
 
 void Monopoly::CreateNode(const Template& nodeTemplate, Object& parent, Vec3 direction, int nodeIndex, Sprite* look) {

@@ -7,6 +7,7 @@
 #include "engine/animation/Curve.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/Routine.h"
 
 class Animator;
@@ -173,6 +174,8 @@ private:
     Template* nodeTemplate = nullptr;
     int lineNodeCount = 6;
     Vec2 nodeDirect{2, 1};
+    // The layer the whole board is drawn on, set again once it is laid.
+    Layer nodeSortingLayer;
     std::vector<Vec3> directs;
     // The tiles' looks, taken in turn: one list for the corners, one for the tiles between them.
     std::vector<Sprite*> cornerLooks;

@@ -64,9 +64,11 @@ void UIPopupMonopolyBehaviour::OnDisable() {
 }
 
 void UIPopupMonopolyBehaviour::DiceRollReady() {
-    rollPanel->SetActive(true);
+    // With no throw left the card that offers one stands in for the throw button, which would do nothing.
+    const bool out = settings->CurrentLife() == 0;
+    rollPanel->SetActive(!out);
     resultPanel->SetActive(false);
-    ShowAdPanel(settings->CurrentLife() == 0);
+    ShowAdPanel(out);
 }
 
 void UIPopupMonopolyBehaviour::DiceRollStarted() {
@@ -80,7 +82,11 @@ void UIPopupMonopolyBehaviour::DiceRolled(int result) {
 }
 
 void UIPopupMonopolyBehaviour::LifeChanged() {
-    if (settings->CurrentLife() > 0) ShowAdPanel(false);
+    if (settings->CurrentLife() <= 0) return;
+    // The card is up only while the board is ready, so the throw button comes back with the life.
+    const bool wasOut = adPanel->IsActiveSelf();
+    ShowAdPanel(false);
+    if (wasOut) rollPanel->SetActive(true);
 }
 
 void UIPopupMonopolyBehaviour::LifeChangeTimer(const std::string& remainTime) {

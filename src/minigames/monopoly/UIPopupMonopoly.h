@@ -18,8 +18,7 @@ class Monopoly;
 class Text;
 class UIMonopolyCompleteReward;
 
-using MonopolyLives = LifeViews<GameBuilderMonopolySettings, &GameBuilderMonopolySettings::OnMonopolyLifeChanged,
-                                &GameBuilderMonopolySettings::OnMonopolyLifeChargeTimer>;
+using MonopolyLives = LifeViews<GameBuilderMonopolySettings>;
 
 // The dice pavilion: the board under its own camera, the lives, the throw button and the number thrown, the card
 // that buys a throw back when none is left, and the lap rewards.
@@ -51,6 +50,19 @@ private:
 class MonopolyLife final : public MonopolyLives::Slot {
 public:
     static void Describe(Schema<MonopolyLife>& schema) { DescribeSlot(schema, "monopolySettings"); }
+
+    void MonopolyLifeChanged() { Refresh(); }
+    void MonopolyLifeChargeTimer(const std::string& remainTime) { ShowCountdown(remainTime); }
+
+private:
+    void OnEnable() override {
+        settings->OnMonopolyLifeChanged.Subscribe(this, &MonopolyLife::MonopolyLifeChanged);
+        settings->OnMonopolyLifeChargeTimer.Subscribe(this, &MonopolyLife::MonopolyLifeChargeTimer);
+    }
+    void OnDisable() override {
+        settings->OnMonopolyLifeChanged.Unsubscribe(this, &MonopolyLife::MonopolyLifeChanged);
+        settings->OnMonopolyLifeChargeTimer.Unsubscribe(this, &MonopolyLife::MonopolyLifeChargeTimer);
+    }
 };
 
 // Buys a throw back for an ad, or for a ticket.

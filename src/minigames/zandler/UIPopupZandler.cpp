@@ -131,7 +131,10 @@ void UIPopupZandlerBehaviour::CreateHole() {
 }
 
 void UIPopupZandlerBehaviour::CreateAdPanel() {
-    ShowAdPanel(settings->CurrentLife() <= 0);
+    const bool out = settings->CurrentLife() <= 0;
+    ShowAdPanel(out);
+    // Between games the card of no lives takes the play button's place, which would do nothing.
+    if (!playing) playButton->Owner().SetActive(!out);
 }
 
 void UIPopupZandlerBehaviour::ZandlerLifeChanged() {

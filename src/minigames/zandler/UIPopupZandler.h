@@ -20,8 +20,7 @@ class Text;
 class UISpriteAnimation;
 class UIZLCompleteReward;
 
-using ZandlerLives = LifeViews<GameBuilderZandlerSettings, &GameBuilderZandlerSettings::OnZandlerLifeChanged,
-                               &GameBuilderZandlerSettings::OnZandlerLifeChargeTimer>;
+using ZandlerLives = LifeViews<GameBuilderZandlerSettings>;
 
 // The whack-a-mole stall: a life buys a minute of play after a short lead-in; good hits score, more for a combo, and a
 // hit of the pose on the sign breaks the combo. The milestones that the final score reached pay when the time is up.
@@ -95,6 +94,19 @@ private:
 class ZandlerLife final : public ZandlerLives::Slot {
 public:
     static void Describe(Schema<ZandlerLife>& schema) { DescribeSlot(schema, "zandlerSettings"); }
+
+    void ZandlerLifeChanged() { Refresh(); }
+    void ZandlerLifeChargeTimer(const std::string& remainTime) { ShowCountdown(remainTime); }
+
+private:
+    void OnEnable() override {
+        settings->OnZandlerLifeChanged.Subscribe(this, &ZandlerLife::ZandlerLifeChanged);
+        settings->OnZandlerLifeChargeTimer.Subscribe(this, &ZandlerLife::ZandlerLifeChargeTimer);
+    }
+    void OnDisable() override {
+        settings->OnZandlerLifeChanged.Unsubscribe(this, &ZandlerLife::ZandlerLifeChanged);
+        settings->OnZandlerLifeChargeTimer.Unsubscribe(this, &ZandlerLife::ZandlerLifeChargeTimer);
+    }
 };
 
 // Charges a life for an ad, or for a ticket.

@@ -10,33 +10,63 @@
 
 namespace {
 
-// Follows the game's building and its lives; `Settings` has Unlocked, CurrentLife and RequirementBlock.
-template <class Settings, Event<> Settings::*lifeChanged, Settings& (GameDatabase::*find)() const>
-class MinigameRedDot final : public IRedDotObserver, public Tracked {
+// What both mini-games' dots share: the game's building and its lives. `Settings` has Unlocked, CurrentLife and
+// RequirementBlock; each game's dot adds the handler of its own life event.
+template <class Settings, Settings& (GameDatabase::*find)() const>
+class MinigameRedDot : public IRedDotObserver, public Tracked {
 public:
-    void Init(RedDotType, Image& dot) override {
+    void Init(RedDotType, Image& dot) final {
         image = &dot;
         settings = GameDatabase::Instance ? &(GameDatabase::Instance->*find)() : nullptr;
         if (!settings) return;
         if (settings->RequirementBlock)
-            settings->RequirementBlock->OnBlockAdded.Subscribe(this, &MinigameRedDot::SetRedDot);
-        (settings->*lifeChanged).Subscribe(this, &MinigameRedDot::SetRedDot);
+            settings->RequirementBlock->OnBlockAdded.Subscribe(this, &MinigameRedDot::BlockAdded);
+        WatchLife(true);
         SetRedDot();
     }
 
-    void Clear() override {
+    void Clear() final {
         if (!settings) return;
-        if (settings->RequirementBlock) settings->RequirementBlock->OnBlockAdded.UnsubscribeAll(this);
-        (settings->*lifeChanged).UnsubscribeAll(this);
+        if (settings->RequirementBlock)
+            settings->RequirementBlock->OnBlockAdded.Unsubscribe(this, &MinigameRedDot::BlockAdded);
+        WatchLife(false);
     }
 
-private:
+protected:
+    virtual void WatchLife(bool on) = 0;
+
     void SetRedDot() {
         if (image) image->SetEnabled(settings->Unlocked() && settings->CurrentLife() > 0);
     }
 
-    Handle<Image> image;
     Settings* settings = nullptr;
+
+private:
+    void BlockAdded(GameBlock&) { SetRedDot(); }
+
+    Handle<Image> image;
+};
+
+class MonopolyRedDot final : public MinigameRedDot<GameBuilderMonopolySettings, &GameDatabase::MonopolySettings> {
+    void WatchLife(bool on) override {
+        if (on) {
+            settings->OnMonopolyLifeChanged.Subscribe(this, &MonopolyRedDot::MonopolyLifeChanged);
+        } else {
+            settings->OnMonopolyLifeChanged.Unsubscribe(this, &MonopolyRedDot::MonopolyLifeChanged);
+        }
+    }
+    void MonopolyLifeChanged() { SetRedDot(); }
+};
+
+class ZandlerRedDot final : public MinigameRedDot<GameBuilderZandlerSettings, &GameDatabase::ZandlerSettings> {
+    void WatchLife(bool on) override {
+        if (on) {
+            settings->OnZandlerLifeChanged.Subscribe(this, &ZandlerRedDot::ZandlerLifeChanged);
+        } else {
+            settings->OnZandlerLifeChanged.Unsubscribe(this, &ZandlerRedDot::ZandlerLifeChanged);
+        }
+    }
+    void ZandlerLifeChanged() { SetRedDot(); }
 };
 
 class IdolYarrelRedDot final : public IRedDotObserver, public Tracked {
@@ -47,20 +77,23 @@ public:
         if (!settings) return;
         if (settings->RequirementBlock)
             settings->RequirementBlock->OnBlockAdded.Subscribe(this, &IdolYarrelRedDot::BlockAdded);
-        settings->OnIdolYarrelBlessStarted.Subscribe(this, &IdolYarrelRedDot::SetRedDot);
-        settings->OnIdolYarrelBlessEnded.Subscribe(this, &IdolYarrelRedDot::SetRedDot);
+        settings->OnIdolYarrelBlessStarted.Subscribe(this, &IdolYarrelRedDot::IdolYarrelBlessStarted);
+        settings->OnIdolYarrelBlessEnded.Subscribe(this, &IdolYarrelRedDot::IdolYarrelBlessEnded);
         SetRedDot();
     }
 
     void Clear() override {
         if (!settings) return;
-        if (settings->RequirementBlock) settings->RequirementBlock->OnBlockAdded.UnsubscribeAll(this);
-        settings->OnIdolYarrelBlessStarted.UnsubscribeAll(this);
-        settings->OnIdolYarrelBlessEnded.UnsubscribeAll(this);
+        if (settings->RequirementBlock)
+            settings->RequirementBlock->OnBlockAdded.Unsubscribe(this, &IdolYarrelRedDot::BlockAdded);
+        settings->OnIdolYarrelBlessStarted.Unsubscribe(this, &IdolYarrelRedDot::IdolYarrelBlessStarted);
+        settings->OnIdolYarrelBlessEnded.Unsubscribe(this, &IdolYarrelRedDot::IdolYarrelBlessEnded);
     }
 
 private:
     void BlockAdded(GameBlock&) { SetRedDot(); }
+    void IdolYarrelBlessStarted() { SetRedDot(); }
+    void IdolYarrelBlessEnded() { SetRedDot(); }
     void SetRedDot() {
         if (image) image->SetEnabled(settings->Unlocked() && !settings->RunBless());
     }
@@ -76,13 +109,9 @@ std::unique_ptr<IRedDotObserver> CreateIdolYarrelRedDot() {
 }
 
 std::unique_ptr<IRedDotObserver> CreateMonopolyRedDot() {
-    return std::make_unique<
-        MinigameRedDot<GameBuilderMonopolySettings, &GameBuilderMonopolySettings::OnMonopolyLifeChanged,
-                       &GameDatabase::MonopolySettings>>();
+    return std::make_unique<MonopolyRedDot>();
 }
 
 std::unique_ptr<IRedDotObserver> CreateZandlerRedDot() {
-    return std::make_unique<
-        MinigameRedDot<GameBuilderZandlerSettings, &GameBuilderZandlerSettings::OnZandlerLifeChanged,
-                       &GameDatabase::ZandlerSettings>>();
+    return std::make_unique<ZandlerRedDot>();
 }

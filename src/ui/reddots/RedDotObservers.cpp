@@ -2,6 +2,7 @@
 // MinigameRedDots.
 
 #include <set>
+#include <string>
 #include <vector>
 
 #include "GameBuilder/blocks/GameBlock.h"
@@ -60,22 +61,24 @@ public:
             if (block->BlockCost.Currency) checkCurrency.insert(block->BlockCost.Currency);
         }
         SetRedDot();
-        for (GameBlock* block : checkBlocks) block->OnBlockAdded.Subscribe(this, &BlockListRedDot::SetRedDot);
+        for (GameBlock* block : checkBlocks) block->OnBlockAdded.Subscribe(this, &BlockListRedDot::BlockAdded);
         for (GameCurrency* currency : checkCurrency) {
-            currency->OnCurrencyChanged.Subscribe(this, &BlockListRedDot::SetRedDot);
+            currency->OnCurrencyChanged.Subscribe(this, &BlockListRedDot::CurrencyChanged);
         }
     }
 
     void Clear() override {
-        for (GameBlock* block : checkBlocks) block->OnBlockAdded.Unsubscribe(this, &BlockListRedDot::SetRedDot);
+        for (GameBlock* block : checkBlocks) block->OnBlockAdded.Unsubscribe(this, &BlockListRedDot::BlockAdded);
         for (GameCurrency* currency : checkCurrency) {
-            currency->OnCurrencyChanged.Unsubscribe(this, &BlockListRedDot::SetRedDot);
+            currency->OnCurrencyChanged.Unsubscribe(this, &BlockListRedDot::CurrencyChanged);
         }
         checkBlocks.clear();
         checkCurrency.clear();
     }
 
 private:
+    void BlockAdded(GameBlock&) { SetRedDot(); }
+    void CurrencyChanged(const std::string&) { SetRedDot(); }
     void SetRedDot() {
         bool any = false;
         for (const GameBlock* block : checkBlocks) any = any || block->Buyable();
@@ -100,21 +103,23 @@ public:
             if (hair->HairUpgrade.CostCurrency) checkCurrency.insert(hair->HairUpgrade.CostCurrency);
         }
         SetRedDot();
-        for (GameHair* hair : checkHairs) hair->OnHairUpgraded.Subscribe(this, &HairRedDot::SetRedDot);
+        for (GameHair* hair : checkHairs) hair->OnHairUpgraded.Subscribe(this, &HairRedDot::HairUpgraded);
         for (GameCurrency* currency : checkCurrency)
-            currency->OnCurrencyChanged.Subscribe(this, &HairRedDot::SetRedDot);
+            currency->OnCurrencyChanged.Subscribe(this, &HairRedDot::CurrencyChanged);
     }
 
     void Clear() override {
-        for (GameHair* hair : checkHairs) hair->OnHairUpgraded.Unsubscribe(this, &HairRedDot::SetRedDot);
+        for (GameHair* hair : checkHairs) hair->OnHairUpgraded.Unsubscribe(this, &HairRedDot::HairUpgraded);
         for (GameCurrency* currency : checkCurrency) {
-            currency->OnCurrencyChanged.Unsubscribe(this, &HairRedDot::SetRedDot);
+            currency->OnCurrencyChanged.Unsubscribe(this, &HairRedDot::CurrencyChanged);
         }
         checkHairs.clear();
         checkCurrency.clear();
     }
 
 private:
+    void HairUpgraded(GameHair&) { SetRedDot(); }
+    void CurrencyChanged(const std::string&) { SetRedDot(); }
     void SetRedDot() {
         bool any = false;
         for (const GameHair* hair : checkHairs) any = any || hair->Upgradable();
@@ -137,20 +142,22 @@ public:
         }
         SetRedDot();
         for (GameQuest* quest : datas) {
-            quest->OnQuestProgressChanged.Subscribe(this, &QuestRedDot::SetRedDot);
-            quest->OnQuestGetRewarded.Subscribe(this, &QuestRedDot::SetRedDot);
+            quest->OnQuestProgressChanged.Subscribe(this, &QuestRedDot::QuestProgressChanged);
+            quest->OnQuestGetRewarded.Subscribe(this, &QuestRedDot::QuestGetRewarded);
         }
     }
 
     void Clear() override {
         for (GameQuest* quest : datas) {
-            quest->OnQuestProgressChanged.Unsubscribe(this, &QuestRedDot::SetRedDot);
-            quest->OnQuestGetRewarded.Unsubscribe(this, &QuestRedDot::SetRedDot);
+            quest->OnQuestProgressChanged.Unsubscribe(this, &QuestRedDot::QuestProgressChanged);
+            quest->OnQuestGetRewarded.Unsubscribe(this, &QuestRedDot::QuestGetRewarded);
         }
         datas.clear();
     }
 
 private:
+    void QuestProgressChanged() { SetRedDot(); }
+    void QuestGetRewarded() { SetRedDot(); }
     void SetRedDot() {
         bool any = false;
         for (const GameQuest* quest : datas) any = any || quest->CanReceive();
@@ -176,44 +183,51 @@ public:
         }
         SetRedDot();
         for (GameCollection* collection : datas) {
-            collection->OnCollectionGetRewarded.Subscribe(this, &CollectionRedDot::SetRedDot);
+            collection->OnCollectionGetRewarded.Subscribe(this, &CollectionRedDot::CollectionGetRewarded);
         }
-        for (GameBlock* block : checkBlocks) block->OnBlockAdded.Subscribe(this, &CollectionRedDot::SetRedDot);
+        for (GameBlock* block : checkBlocks) block->OnBlockAdded.Subscribe(this, &CollectionRedDot::BlockAdded);
         for (GameRoomCharacter* character : checkRoomCharacters) {
-            character->OnRoomCharacterPurchased.Subscribe(this, &CollectionRedDot::SetRedDot);
+            character->OnRoomCharacterPurchased.Subscribe(this, &CollectionRedDot::RoomCharacterPurchased);
         }
         for (GameRoomTheme* theme : checkRoomThemes) {
-            theme->OnRoomThemePurchased.Subscribe(this, &CollectionRedDot::SetRedDot);
+            theme->OnRoomThemePurchased.Subscribe(this, &CollectionRedDot::RoomThemePurchased);
         }
         for (GameRoomDecoration* decoration : checkRoomDecorations) {
-            decoration->OnRoomDecorationPurchased.Subscribe(this, &CollectionRedDot::SetRedDot);
+            decoration->OnRoomDecorationPurchased.Subscribe(this, &CollectionRedDot::RoomDecorationPurchased);
         }
         for (GameCustomer* customer : checkCustomers) {
-            customer->OnCustomerUnlocked.Subscribe(this, &CollectionRedDot::SetRedDot);
+            customer->OnCustomerUnlocked.Subscribe(this, &CollectionRedDot::CustomerUnlocked);
         }
     }
 
     void Clear() override {
         for (GameCollection* collection : datas) {
-            collection->OnCollectionGetRewarded.Unsubscribe(this, &CollectionRedDot::SetRedDot);
+            collection->OnCollectionGetRewarded.Unsubscribe(this, &CollectionRedDot::CollectionGetRewarded);
         }
-        for (GameBlock* block : checkBlocks) block->OnBlockAdded.Unsubscribe(this, &CollectionRedDot::SetRedDot);
+        for (GameBlock* block : checkBlocks) block->OnBlockAdded.Unsubscribe(this, &CollectionRedDot::BlockAdded);
         for (GameRoomCharacter* character : checkRoomCharacters) {
-            character->OnRoomCharacterPurchased.Unsubscribe(this, &CollectionRedDot::SetRedDot);
+            character->OnRoomCharacterPurchased.Unsubscribe(this, &CollectionRedDot::RoomCharacterPurchased);
         }
         for (GameRoomTheme* theme : checkRoomThemes) {
-            theme->OnRoomThemePurchased.Unsubscribe(this, &CollectionRedDot::SetRedDot);
+            theme->OnRoomThemePurchased.Unsubscribe(this, &CollectionRedDot::RoomThemePurchased);
         }
         for (GameRoomDecoration* decoration : checkRoomDecorations) {
-            decoration->OnRoomDecorationPurchased.Unsubscribe(this, &CollectionRedDot::SetRedDot);
+            decoration->OnRoomDecorationPurchased.Unsubscribe(this, &CollectionRedDot::RoomDecorationPurchased);
         }
         for (GameCustomer* customer : checkCustomers) {
-            customer->OnCustomerUnlocked.Unsubscribe(this, &CollectionRedDot::SetRedDot);
+            customer->OnCustomerUnlocked.Unsubscribe(this, &CollectionRedDot::CustomerUnlocked);
         }
         datas.clear();
     }
 
 private:
+    void CollectionGetRewarded() { SetRedDot(); }
+    void BlockAdded(GameBlock&) { SetRedDot(); }
+    void RoomCharacterPurchased() { SetRedDot(); }
+    void RoomThemePurchased() { SetRedDot(); }
+    void RoomDecorationPurchased() { SetRedDot(); }
+    void CustomerUnlocked() { SetRedDot(); }
+
     template <class T>
     static void Replace(std::set<T*>& set, const std::vector<GameCollection*>& collections,
                         T* GameCollection::CollectionObjectiveData::*field) {
@@ -225,14 +239,14 @@ private:
         }
     }
 
-    void ParseData(CollectionType kind) {
+    void ParseData(CollectionType collectionType) {
         std::vector<GameCollection*> ofKind;
         for (GameCollection* collection : Database().Collections()) {
-            if (collection->Type == kind) ofKind.push_back(collection);
+            if (collection->Type == collectionType) ofKind.push_back(collection);
         }
         datas.insert(datas.end(), ofKind.begin(), ofKind.end());
         using Objective = GameCollection::CollectionObjectiveData;
-        switch (kind) {
+        switch (collectionType) {
             case CollectionType::Block: Replace(checkBlocks, ofKind, &Objective::Block); break;
             case CollectionType::RoomCharacter: Replace(checkRoomCharacters, ofKind, &Objective::RoomCharacter); break;
             case CollectionType::RoomTheme: Replace(checkRoomThemes, ofKind, &Objective::RoomTheme); break;
@@ -267,12 +281,13 @@ public:
             if (notice->IsNew()) datas.push_back(notice);
         }
         SetRedDot();
-        GameEvents::OnNoticeReaded.Subscribe(this, &NoticeRedDot::SetRedDot);
+        GameEvents::OnNoticeReaded.Subscribe(this, &NoticeRedDot::NoticeReaded);
     }
 
-    void Clear() override { GameEvents::OnNoticeReaded.Unsubscribe(this, &NoticeRedDot::SetRedDot); }
+    void Clear() override { GameEvents::OnNoticeReaded.Unsubscribe(this, &NoticeRedDot::NoticeReaded); }
 
 private:
+    void NoticeReaded() { SetRedDot(); }
     void SetRedDot() {
         bool any = false;
         for (const GameNotice* notice : datas) any = any || notice->IsNew();
