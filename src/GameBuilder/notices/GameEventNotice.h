@@ -7,6 +7,9 @@ struct EventNoticeEntry;
 // A message that pops up at the launch. Its picture is the entryIcon.
 class GameEventNotice final : public GameNoticeBase {
 public:
+    using EventNoticeShowLanguageData = NoticeShowLanguageData;
+    using EventNoticeLinkData = NoticeLinkData;
+
     static void Describe(Schema<GameEventNotice>& schema);
 
     const EventNoticeEntry& Entry() const;

@@ -11,6 +11,9 @@ struct RoomCharacterEntry;
 // Someone who can live in a room.
 class GameRoomCharacter final : public GameRoomItem {
 public:
+    using RoomCharacterRequirementData = BlockLevelRequirement;
+    using RoomCharacterUpgradeData = RoomUpgradeData;
+
     static void Describe(Schema<GameRoomCharacter>& schema);
     void Check(ContentCheck& check) const override;
 
@@ -30,9 +33,9 @@ public:
     Event<> OnRoomCharacterPurchased;
 
     bool UseUnlockRequirement = false;
-    BlockLevelRequirement UnlockRequirement;
+    RoomCharacterRequirementData UnlockRequirement;
     RoomInstallData Character;
-    RoomUpgradeData CharacterUpgrade;
+    RoomCharacterUpgradeData CharacterUpgrade;
     GameNPC* WorldNPC = nullptr;
 
 private:

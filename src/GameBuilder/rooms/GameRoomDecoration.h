@@ -12,6 +12,9 @@ struct RoomDecorationEntry;
 // Furniture for a theme.
 class GameRoomDecoration final : public GameRoomItem {
 public:
+    using RoomDecorationGroupData = RoomInstallData;
+    using RoomDecorationUpgradeData = RoomUpgradeData;
+
     struct RoomDecorationRequirementData {
         static void Describe(Schema<RoomDecorationRequirementData>& schema);
 
@@ -39,8 +42,8 @@ public:
 
     bool UseUnlockRequirement = false;
     RoomDecorationRequirementData UnlockRequirement;
-    std::vector<RoomInstallData> Groups;
-    RoomUpgradeData DecorationUpgrade;
+    std::vector<RoomDecorationGroupData> Groups;
+    RoomDecorationUpgradeData DecorationUpgrade;
 
 private:
     void SaveNextLevel() override;

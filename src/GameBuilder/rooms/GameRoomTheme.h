@@ -15,6 +15,8 @@ struct RoomThemeEntry;
 // A room's background, with the decorations that go with it.
 class GameRoomTheme final : public GameBuilderDatabaseEntry {
 public:
+    using RoomThemeRequirementData = BlockLevelRequirement;
+
     struct RoomDecorationData {
         static void Describe(Schema<RoomDecorationData>& schema);
 
@@ -49,7 +51,7 @@ public:
 
     bool StartHave = false;
     bool UseUnlockRequirement = false;
-    BlockLevelRequirement UnlockRequirement;
+    RoomThemeRequirementData UnlockRequirement;
     InstallationTemplate* Background = nullptr;
     std::vector<RoomDecorationData> RoomDecorations;
 

@@ -29,7 +29,8 @@ std::string GameStat::TotalValue() const {
     Values values;
     CalculateBlocks(values);
     CalculateHairs(values);
-    CalculateRoomItems(values);
+    CalculateRoomCharacters(values);
+    CalculateRoomDecorations(values);
     totalValue = PrintBigInteger::Add(values);
     totalValue = PrintBigInteger::MultipleByPercent(totalValue, CalculateBonuses());
     return totalValue;
@@ -64,10 +65,13 @@ void GameStat::CalculateHairs(Values& values) const {
     }
 }
 
-void GameStat::CalculateRoomItems(Values& values) const {
+void GameStat::CalculateRoomCharacters(Values& values) const {
     for (const GameRoomCharacter* character : GameDatabase::Instance->RoomCharacters()) {
         if (character->HasEntry() && Is(character->CharacterUpgrade.Stat)) values.push_back(character->StatValue());
     }
+}
+
+void GameStat::CalculateRoomDecorations(Values& values) const {
     for (const GameRoomDecoration* decoration : GameDatabase::Instance->RoomDecorations()) {
         if (decoration->HasEntry() && Is(decoration->DecorationUpgrade.Stat)) {
             values.push_back(decoration->StatValue());

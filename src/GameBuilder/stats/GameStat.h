@@ -41,7 +41,8 @@ private:
     bool Is(const GameStat* other) const { return other && other->ID == ID; }
     void CalculateBlocks(Values& values) const;
     void CalculateHairs(Values& values) const;
-    void CalculateRoomItems(Values& values) const;
+    void CalculateRoomCharacters(Values& values) const;
+    void CalculateRoomDecorations(Values& values) const;
     std::string CalculateBonuses() const;
 
     mutable std::string totalValue;
