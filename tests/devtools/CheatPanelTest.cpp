@@ -66,9 +66,14 @@ TEST_F(CheatPanelTest, OneButtonUnfoldsTheCheatsWhichSpeedUpTimeAndShowTheStats)
     Tap(1);
     EXPECT_TRUE(Stage::FindAll("CheatPanel/Stats")[0]->IsActive());
     EXPECT_EQ(Label(1), "스텟 정보 접기");
-    const std::string lines = Stage::FindAll("CheatPanel/Stats/Lines")[0]->Require<Text>().GetText();
-    for (const GameStat* stat : GameDatabase::Instance->Stats())
-        EXPECT_THAT(lines, testing::HasSubstr(stat->entryName));
+    const std::vector<Object*> rows = Stage::FindAll("CheatPanel/Stats/Viewport/Rows/StatRow");
+    ASSERT_EQ(rows.size(), GameDatabase::Instance->Stats().size()) << "a row for each stat";
+    const GameStat& first = **GameDatabase::Instance->Stats().begin();
+    const auto text = [&](const char* part) {
+        return Stage::FindAll(fmt::format("Stats/Viewport/Rows/StatRow/{}", part))[0]->Require<Text>().GetText();
+    };
+    EXPECT_EQ(text("Name"), first.Name()) << "named by its file, as its content gives it no name";
+    EXPECT_EQ(text("Value"), first.PrintTotalValue());
     Tap(1);
     EXPECT_FALSE(Stage::FindAll("CheatPanel/Stats")[0]->IsActive());
     EXPECT_EQ(Label(1), "스텟 정보 펼치기");

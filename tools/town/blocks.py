@@ -179,6 +179,9 @@ LOCKS = {"orchard": (11.8, 2.6), "lakeside": (18.6, 10.6), "station-quarter": (-
 TUTORIAL_POINTERS = {"acorn-bank": "Bank", "bandstand": "Bandstand", "station": "Station", "mole-stall": "Mole",
                      "dice-pavilion": "Dice"}
 
+# Blocks that a marker on the display floats over: the star stage, where Dazzle sings her blessing.
+NOTICES = {"star-stage"}
+
 FEATURES = {"music": [{"Prefab": "Templates/Town/Features/Music"}],
             "treasure": [{"Prefab": "Templates/Town/Features/Treasure"}],
             "station": [{"Prefab": "Templates/Town/Features/StationCar"},
@@ -410,6 +413,8 @@ def main():
         if menus:
             block |= {"OverlayMenuOffset": [0, r2(size["height"] + 0.2)],
                       "OverlayMenus": [{"Template": f"Templates/UI/Overlay/{menu}Menu"} for menu in menus]}
+        if slug in NOTICES:
+            block |= {"UseNotice": True, "NoticeOffset": [0, r2(size["height"] + 0.45), 0]}
         if slug in TUTORIAL_POINTERS:
             block |= {"UseTutorial": True, "TutorialPrefab": f"Templates/Town/Tutorial/{TUTORIAL_POINTERS[slug]}",
                       "TutorialPosition": [0, r2(size["height"] * 0.55 + 0.5)]}

@@ -9,7 +9,6 @@
 #include "GameBuilder/rooms/GameRoom.h"
 #include "GameBuilder/rooms/GameRoomDecoration.h"
 #include "GameBuilder/rooms/GameRoomTheme.h"
-#include "GameBuilder/stats/GameStat.h"
 #include "GameBuilder/templates/WaypointTemplate.h"
 #include "GameBuilder/user/UserManager.h"
 #include "devtools/menu/DeveloperProgress.h"
@@ -19,6 +18,7 @@
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Text.h"
 #include "engine/platform/Application.h"
+#include "ui/blocks/UIPopupBlockManagement.h"
 #include "ui/popup/PopupManager.h"
 #include "world/cars/WorldCarManager.h"
 #include "world/daynight/Light.h"
@@ -45,7 +45,6 @@ void TestManager::Describe(Schema<TestManager>& schema) {
     schema.Required("foldButton", &TestManager::foldButton);
     schema.Field("speedUps", &TestManager::speedUps);
     schema.Required("statPanel", &TestManager::statPanel);
-    schema.Field("statText", &TestManager::statText);
     schema.Field("ugradeBlockLevel", &TestManager::ugradeBlockLevel);
     schema.Field("ugradeHairLevel", &TestManager::ugradeHairLevel);
     schema.Field("carDropWaypointTemplate", &TestManager::carDropWaypointTemplate);
@@ -99,13 +98,9 @@ void TestManager::SpeedUp() {
 
 void TestManager::ShowStat() {
     const bool show = !statPanel->IsActiveSelf();
-    if (show && statText) {
-        std::string lines;
-        for (const GameStat* stat : GameDatabase::Instance->Stats())
-            lines += fmt::format("{}{} {}", lines.empty() ? "" : "\n", stat->entryName, stat->PrintTotalValue());
-        statText->SetText(lines);
-    }
     statPanel->SetActive(show);
+    // The list of every stat, whose rows follow their totals while they show.
+    if (StatDisplay* stats = statPanel->Get<StatDisplay>(); show && stats) stats->Init();
     SetLabel(*showStatButton, show ? statShown : statHidden);
 }
 

@@ -59,7 +59,6 @@ private:
     int speedUp = 0;
     std::vector<float> speedUps{1, 1.2f, 1.5f, 2, 5};
     Handle<Object> statPanel;
-    Handle<Text> statText;  // Every stat and its total, one a line, written as the panel shows.
     Handle<Button> showStatButton;
     int ugradeBlockLevel = 1;
     int ugradeHairLevel = 1;

@@ -155,6 +155,7 @@ void UIItemStat::Sleep() {
 }
 
 void UIItemStat::StatChanged() {
-    nameText->SetText(stat->entryName);
+    // The entry's own name, or the last step of its path where the content gives it none.
+    nameText->SetText(stat->entryName.empty() ? std::string(stat->Name()) : stat->entryName);
     valueText->SetText(stat->PrintTotalValue());
 }

@@ -1,8 +1,10 @@
 #include <fmt/format.h>
 
 #include "GameBuilder/user/UserManager.h"
+#include "engine/input/Pointers.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Stage.h"
 #include "playtest/Sight.h"
 #include "support/GameTest.h"
 
@@ -47,6 +49,23 @@ TEST_F(MarkerViewsTest, EachRewardCarHasAMarkerUntilItsBubbleIsEmpty) {
         Play(fmt::format("tap {}\nwait 0.3", bubble));
     }
     EXPECT_EQ(Sight::AllVisible("StationCarMarker").size(), markers - 1) << "the emptied car's marker is gone";
+}
+
+TEST_F(MarkerViewsTest, TheStarStageAloneHasAMarkerOverItThatKeepsToItAsTheCameraMovesAndTakesNoTap) {
+    Launch("visitors");
+    Play("town\nwait 1");
+    const std::vector<Object*> notices = Stage::FindAll("BlockNotices/BlockNotice");
+    ASSERT_EQ(notices.size(), 1u) << "one block of the town asks for a marker";
+    const Object& notice = *notices[0];
+    const Object& stage = *Stage::FindAll("BlockRoot/star-stage")[0];
+    const Vec2 over = Camera::Main()->ScreenToWorld(Vec2(notice.Position()));
+    EXPECT_NEAR(over.x, stage.Position().x, 0.5f);
+    EXPECT_GT(over.y, stage.Position().y + 3) << "above its roof";
+    Play("drag 400 300 900 450 0.5\nwait 0.5\nwheel 2\nwait 0.5");
+    const Vec2 now = Camera::Main()->WorldToScreen(over);
+    EXPECT_NEAR(notice.Position().x, now.x, 1);
+    EXPECT_NEAR(notice.Position().y, now.y, 1);
+    EXPECT_FALSE(Pointers::TapPoint(notice)) << "a tap goes through it to the town";
 }
 
 }  // namespace
