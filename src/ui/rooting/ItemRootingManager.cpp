@@ -2,6 +2,7 @@
 
 #include "engine/assets/Schema.h"
 #include "engine/render/Camera.h"
+#include "ui/popup/PopupManager.h"
 
 void ItemRootingManager::Describe(Schema<ItemRootingManager>& schema) {
     schema.Field("itemRootingTargetBounce", &ItemRootingManager::itemRootingTargetBounce);
@@ -49,6 +50,8 @@ void ItemRootingManager::ItemRooting(Vec3 from, const std::vector<int>& itemIds,
 }
 
 void ItemRootingManager::ItemRootingFromWorld(Vec3 worldPosition, int itemId) {
+    // A popup covers the town: what the town makes meanwhile is counted without crossing the popup.
+    if (PopupManager::Instance && PopupManager::Instance->PopupCount() > 0) return;
     const Camera* camera = Camera::Main();
     const Vec2 point = camera ? camera->WorldToScreen(Vec2(worldPosition)) : Vec2(0);
     Raise(Vec3(point, 0), true, itemId, {});
