@@ -1,5 +1,7 @@
 #include "ui/overlay/UIBlockOverlayMenuBehaviour.h"
 
+#include <algorithm>
+
 #include "GameBuilder/blocks/GameBlock.h"
 #include "GameBuilder/templates/OverlayMenuTemplate.h"
 #include "core/events/GameEvents.h"
@@ -16,6 +18,7 @@
 
 void UIBlockOverlayMenuBehaviour::Describe(Schema<UIBlockOverlayMenuBehaviour>& schema) {
     schema.Required("overlayMenuRoot", &UIBlockOverlayMenuBehaviour::overlayMenuRoot);
+    schema.Field("keepBelow", &UIBlockOverlayMenuBehaviour::keepBelow);
     schema.Method("Hide", &UIBlockOverlayMenuBehaviour::Hide);
 }
 
@@ -69,7 +72,15 @@ void UIBlockOverlayMenuBehaviour::Place() {
     const Camera* camera = Camera::Main();
     if (!actor || !camera) return;
     const Vec3 anchor = actor->Position() + offset;
-    Owner().SetPosition(camera->WorldToScreen(Vec2(anchor)));
+    Vec2 point = camera->WorldToScreen(Vec2(anchor));
+    // The menu rises from its point. Over a block at the top of the view it would hide under the display's top
+    // buttons or leave the screen, so there it hangs from just below them, over the block's roof.
+    if (keepBelow && keepBelow->IsActive() && overlayMenuRoot) {
+        const float height = overlayMenuRoot->WorldRect().Size().y;
+        const float ceiling = keepBelow->WorldRect().min.y;
+        point.y = std::min(point.y, ceiling - height);
+    }
+    Owner().SetPosition(point);
 }
 
 void UIBlockClickBehaviour::Describe(Schema<UIBlockClickBehaviour>& schema) {

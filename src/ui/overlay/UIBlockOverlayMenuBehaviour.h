@@ -27,6 +27,8 @@ private:
     void Place();
 
     Handle<Object> overlayMenuRoot;
+    // The display's top row of buttons, if any: a menu that would rise into it stops just below.
+    Handle<Object> keepBelow;
     Handle<Object> actor;
     Vec3 offset{};
     std::vector<Handle<UIOverlayMenu>> allPools;
