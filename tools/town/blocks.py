@@ -99,7 +99,7 @@ WIGS = [
     [("long-plait", "Long plait", "긴 땋은머리"), ("fishtail", "Fishtail", "피시테일"), ("top-knot", "Top knot", "상투 머리"),
      ("pretzel", "Pretzel bun", "프레첼 틀어올림"), ("crown-braid", "Crown braid", "왕관 땋기"),
      ("basket-weave", "Basket weave", "바구니 엮음"), ("daisy-chain", "Daisy chain", "데이지 화관"),
-     ("mermaid", "Mermaid waves", "인어 물결"), ("peg", "Peg curls", "빨래집게 곱슬"),
+     ("mermaid", "Mermaid waves", "인어 물결"), ("royal-tower", "Royal tower", "왕관 탑머리"),
      ("rainbow-locks", "Rainbow locks", "무지개 머리"), ("shooting-star", "Shooting star", "별똥별 머리"),
      ("golden-cascade", "Golden cascade", "황금 폭포")],
 ]
@@ -109,7 +109,7 @@ WIG_IDS = {
     "soft-bob": 1, "pigtails": 2, "ringlets": 3, "quiff": 4, "pom-poms": 5, "cauliflower": 6, "beehive": 7,
     "pompadour": 8, "lion-mane": 9, "cloud-puff": 10, "candy-swirl": 11, "judge": 12, "long-plait": 13,
     "fishtail": 14, "top-knot": 15, "pretzel": 16, "crown-braid": 17, "basket-weave": 18, "daisy-chain": 19,
-    "mermaid": 20, "peg": 21, "rainbow-locks": 22, "shooting-star": 23, "golden-cascade": 24,
+    "mermaid": 20, "royal-tower": 21, "rainbow-locks": 22, "shooting-star": 23, "golden-cascade": 24,
 }
 # The blocks whose purchase brings each wig of a line to its salon, in order; the first is the salon itself.
 WIG_BLOCKS = [
