@@ -6,6 +6,7 @@
 #include "engine/base/LiveList.h"
 #include "engine/canvas/Graphic.h"
 #include "engine/canvas/Layout.h"
+#include "engine/canvas/ScrollView.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/DrawList.h"
 
@@ -49,8 +50,14 @@ void DrawTree(const Object& object, const CanvasStyle& style, DrawList& list) {
 bool TakesHit(const Object& object, Vec2 point) {
     const Rect bounds = object.WorldRect();
     if (bounds.IsEmpty() || !bounds.Contains(point)) return false;
-    const auto* graphic = object.Get<Graphic>();
-    if (!graphic || !graphic->IsActiveAndEnabled() || !graphic->takesHits) return false;
+    // A graphic takes the hits it is asked to; a scroll view takes those on its whole box, so that a drag begun
+    // between its rows moves it too.
+    if (const auto* graphic = object.Get<Graphic>()) {
+        if (!graphic->IsActiveAndEnabled() || !graphic->takesHits) return false;
+    } else {
+        const auto* scroll = object.Get<ScrollView>();
+        if (!scroll || !scroll->IsActiveAndEnabled()) return false;
+    }
     if (!object.LocalRect().Contains(object.ToLocal(Vec3(point, 0)))) return false;
     const std::optional<CanvasStyle> style = Canvas::StyleOf(object);
     return style && style->takesInput && style->clip.Contains(style->Drawn(point));

@@ -180,4 +180,21 @@ TEST_F(ScrollTest, TheWheelScrollsAndAPullPastTheEndSpringsBack) {
     EXPECT_EQ(view.Progress(), 0);
 }
 
+TEST_F(CanvasTest, ADragBegunBetweenTheRowsOfAScrollViewMovesItToo) {
+    // Neither the view nor its list has a picture: only the rows do, with a gap between them.
+    Object& canvas = Screen(R"(
+        { "name": "View", "anchor": "bottom-left", "position": [0, 0], "size": [400, 400], "Mask": {},
+          "ScrollView": { "content": "List" },
+          "children": [ { "name": "List", "anchor": "top", "pivot": [0.5, 1], "size": [400, 2000], "children": [
+            { "name": "First", "anchor": "top", "pivot": [0.5, 1], "size": [400, 150], "Image": {} },
+            { "name": "Second", "anchor": "top", "pivot": [0.5, 1], "position": [0, -250], "size": [400, 150],
+              "Image": {} } ] } ] })");
+    ScrollView& view = canvas.Find("View")->Require<ScrollView>();
+    Frames();
+    Press({200, 200});  // between the two rows
+    for (int y = 220; y <= 300; y += 20) MoveTo({200, float(y)});
+    Release({200, 300});
+    EXPECT_GT(view.Progress(), 0.04f);
+}
+
 }  // namespace
