@@ -22,12 +22,13 @@ void BlockSite::Describe(Schema<BlockSite>& schema) {
 }
 
 void BlockSite::Init(const GameAreaBlockSite& newSite) {
-    site = &newSite;
-    if (spriteRenderer) spriteRenderer->color = site->Color;
-    Owner().SetPosition(site->InstallPosition);
-    Owner().SetLocalScale(site->InstallScale);
-    if (site->UseSortingGroup) Owner().Add<SortingGroup>(site->InstallSortingLayerID, site->InstallSortingOrder);
-    target = site->TargetBlock;
+    areaBlockSite = &newSite;
+    if (spriteRenderer) spriteRenderer->color = areaBlockSite->Color;
+    Owner().SetPosition(areaBlockSite->InstallPosition);
+    Owner().SetLocalScale(areaBlockSite->InstallScale);
+    if (areaBlockSite->UseSortingGroup)
+        Owner().Add<SortingGroup>(areaBlockSite->InstallSortingLayerID, areaBlockSite->InstallSortingOrder);
+    target = areaBlockSite->TargetBlock;
     target->OnBlockAdded.Subscribe(this, &BlockSite::BlockAdded);
 }
 

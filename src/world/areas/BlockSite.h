@@ -13,7 +13,7 @@ public:
 
     void Init(const GameAreaBlockSite& site);
 
-    const GameAreaBlockSite* Site() const { return site; }
+    const GameAreaBlockSite* Site() const { return areaBlockSite; }
 
     Handle<SpriteRenderer> spriteRenderer;
 
@@ -21,6 +21,6 @@ private:
     void OnDestroy() override;
     void BlockAdded();
 
-    const GameAreaBlockSite* site = nullptr;
+    const GameAreaBlockSite* areaBlockSite = nullptr;
     Handle<GameBlock> target;  // The row may go before the plot does; the block does not.
 };

@@ -149,14 +149,14 @@ Routine BlockRoot::Decorations() {
     }
     co_await Seconds(1);
     Cameras(cameraSettings).ActiveCamera(CameraId::player);
-    co_await Builded(false);
+    co_await IBuilded(false);
 }
 
 void BlockRoot::EndBuild(bool isSkipBuild) {
-    Run(sequence, Builded(isSkipBuild));
+    Run(sequence, IBuilded(isSkipBuild));
 }
 
-Routine BlockRoot::Builded(bool isSkipBuild) {
+Routine BlockRoot::IBuilded(bool isSkipBuild) {
     Object& look = *visual;
     BlockInOutBehaviour& inOut = look.Add<BlockInOutBehaviour>();
     inOut.Init(*block, look, animator, isSkipBuild);

@@ -38,7 +38,7 @@ private:
     Routine LiveBuild();
     Routine PrevDecorations();
     Routine Decorations();
-    Routine Builded(bool isSkipBuild);
+    Routine IBuilded(bool isSkipBuild);
     void PlaceDecorations(bool prev, bool isSkipBuild);
 
     GameBlock* block = nullptr;

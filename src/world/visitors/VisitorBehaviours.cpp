@@ -39,7 +39,7 @@ void PimsyPresentBehaviour::Init(GameBlock&, bool isSkipBuild) {
     Announce(*pimsyPresentSettings, isSkipBuild);
 }
 
-bool FlyingTobboData::Contains(Vec3 point) const {
+bool FlyingTobboData::Bounds::Contains(Vec3 point) const {
     const Vec3 offset = glm::abs(point - centre);
     return offset.x <= extents.x && offset.y <= extents.y && offset.z <= extents.z;
 }
@@ -73,13 +73,13 @@ Vec3 FlyingTobboBehaviour::CheckPoint(Vec3 ap1, Vec3 ap2, Vec3 bp1, Vec3 bp2) {
     return ap1 + Vec3(r * t, 0);
 }
 
-Vec3 FlyingTobboBehaviour::GetStartPosition(const FlyingTobboData& bounds, Vec3 direction) {
+Vec3 FlyingTobboBehaviour::GetStartPosition(const FlyingTobboData::Bounds& resetBounds, Vec3 direction) {
     const float length = glm::length(direction);
     const Vec3 d = length > 1e-5f ? direction / length : Vec3(0);
-    const float m = std::max(bounds.extents.x, bounds.extents.y) * 2;
-    const Vec3 centre = bounds.centre;
-    const Vec3 bottomLeft(centre.x - bounds.extents.x, centre.y - bounds.extents.y, 0);
-    const Vec3 topLeft(centre.x - bounds.extents.x, centre.y + bounds.extents.y, 0);
+    const float m = std::max(resetBounds.extents.x, resetBounds.extents.y) * 2;
+    const Vec3 centre = resetBounds.centre;
+    const Vec3 bottomLeft(centre.x - resetBounds.extents.x, centre.y - resetBounds.extents.y, 0);
+    const Vec3 topLeft(centre.x - resetBounds.extents.x, centre.y + resetBounds.extents.y, 0);
     Vec3 start = CheckPoint(centre, centre - 1.2f * m * d, bottomLeft, topLeft);
     // Rounding could put the crossing a hair outside the box, where the visitor would vanish at once.
     if (start != Vec3(0)) start.x = bottomLeft.x;
@@ -90,9 +90,9 @@ void FlyingTobboBehaviour::FlyingTobboShown() {
     for (Object* child : Owner().Children()) child->Destroy();
     const GameBuilderFlyingTobboSettings& settings = *flyingTobboSettings;
     FlyingTobboData data;
-    data.centre = Owner().Position();
-    data.extents = Vec3(settings.ResetWidth / 2, settings.ResetHeight / 2, 0);
-    const Vec3 start = GetStartPosition(data, settings.WindDirection);
+    data.resetBounds.centre = Owner().Position();
+    data.resetBounds.extents = Vec3(settings.ResetWidth / 2, settings.ResetHeight / 2, 0);
+    const Vec3 start = GetStartPosition(data.resetBounds, settings.WindDirection);
     const float speed =
         settings.MinSpeed + (settings.WindSpeed - settings.MinSpeed) * std::clamp(Random::Value(), 0.0f, 1.0f);
     Object& visitor = settings.VisualPrefab->Instantiate(&Owner());
@@ -177,7 +177,7 @@ void FlyingTobbo::Update() {
             speed = 1;
         }
     }
-    if (!data.Contains(Owner().Position())) {
+    if (!data.resetBounds.Contains(Owner().Position())) {
         flyingTobboSettings->HideFlyingTobbo();
         Owner().Destroy();
     }

@@ -24,13 +24,18 @@ public:
 
 // What a flying visitor is handed: where it starts, its velocity, and the box it may not leave.
 struct FlyingTobboData {
+    // The box a visitor may drift in, by its centre and half its size.
+    struct Bounds {
+        Vec3 centre{0};
+        Vec3 extents{0};
+
+        // Includes the edges; the box has no depth.
+        bool Contains(Vec3 point) const;
+    };
+
     Vec3 from{0};
     Vec3 wind{0};
-    Vec3 centre{0};
-    Vec3 extents{0};
-
-    // Includes the edges; the box has no depth.
-    bool Contains(Vec3 point) const;
+    Bounds resetBounds;
 };
 
 // The flying visitor's block: each time the visitor is due it sends a new one across a box centred on itself,
@@ -42,7 +47,7 @@ public:
     void Init(GameBlock& block, bool isSkipBuild) override;
 
     // Where the segment from the box's centre against the wind meets the box's left edge, or zero when it does not.
-    static Vec3 GetStartPosition(const FlyingTobboData& bounds, Vec3 direction);
+    static Vec3 GetStartPosition(const FlyingTobboData::Bounds& resetBounds, Vec3 direction);
     // The crossing of segments a and b, or zero when they do not cross or are collinear.
     static Vec3 CheckPoint(Vec3 ap1, Vec3 ap2, Vec3 bp1, Vec3 bp2);
 
