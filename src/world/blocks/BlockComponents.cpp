@@ -19,6 +19,7 @@
 #include "world/blocks/BlockRoot.h"
 #include "world/cars/WorldCar.h"
 #include "world/effects/VisualEffectsManager.h"
+#include "world/npc/NPCRoot.h"
 #include "world/people/WorldNPC.h"
 #include "world/people/WorldNPCManager.h"
 #include "world/treasure/GameBuilderTreasureBoxSettings.h"
@@ -169,6 +170,7 @@ void BlockTutorialBehaviour::Init(GameBlock& newBlock) {
 
 void Developer_BecameInvisible::Describe(Schema<Developer_BecameInvisible>& schema) {
     schema.Field("blockRoot", &Developer_BecameInvisible::blockRoot);
+    schema.Field("npcRoot", &Developer_BecameInvisible::npcRoot);
     schema.Field("decorationRoot", &Developer_BecameInvisible::decorationRoot);
 }
 
@@ -181,6 +183,7 @@ void Developer_BecameInvisible::OnCreate() {
 
 void Developer_BecameInvisible::Switch(bool visible) {
     if (blockRoot && blockRoot->GetAnimator()) blockRoot->GetAnimator()->SetEnabled(visible);
+    if (npcRoot && npcRoot->GetAnimator()) npcRoot->GetAnimator()->SetEnabled(visible);
     if (!decorationRoot) return;
     // A look that holds this renderer stays on, or it could never be seen again; it comes back built, not building.
     Object* look = decorationRoot->Visual();

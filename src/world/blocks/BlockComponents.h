@@ -9,6 +9,7 @@ class DecorationRoot;
 class GameBlock;
 class GameBuilderMusicSettings;
 class GameBuilderTreasureBoxSettings;
+class NPCRoot;
 
 // The townsperson seen inside a block, and its arrival after a purchase.
 class BlockInOutBehaviour final : public Component {
@@ -56,12 +57,13 @@ private:
     GameBlock* block = nullptr;
 };
 
-// Stills what is off screen: the animator of a block, and a decoration's look. The townspeople's come with them.
+// Stills what is off screen: the animator of a block or of a townsperson, and a decoration's look.
 class Developer_BecameInvisible final : public Component {
 public:
     static void Describe(Schema<Developer_BecameInvisible>& schema);
 
     Handle<BlockRoot> blockRoot;
+    Handle<NPCRoot> npcRoot;
     Handle<DecorationRoot> decorationRoot;
 
 private:

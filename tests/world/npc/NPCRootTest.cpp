@@ -1,11 +1,14 @@
 #include "GameBuilder/people/GameNPC.h"
 #include "GameBuilder/templates/WaypointTemplate.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/assets/Assets.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Template.h"
 #include "support/EngineTest.h"
+#include "world/blocks/BlockComponents.h"
 #include "world/npc/NPCRoot.h"
 
 namespace {
@@ -58,6 +61,25 @@ TEST_F(NPCRootTest, AHiddenTownspersonDoesNotMove) {
     root->Show();
     Frames(5);
     EXPECT_THAT(heard, testing::ElementsAre("wait", "goal"));
+}
+
+TEST_F(NPCRootTest, ATownspersonOffScreenStopsAnimatingUntilItIsSeenAgain) {
+    AddContent("Animations/Test/stand.json", R"({ "class": "AnimatorController", "states": { "Idle": {} } })");
+    AddContent("Templates/Test/Look.json", R"({ "name": "Look", "SpriteRenderer": { "sprite": "Art/Effects/sparkle" },
+        "Developer_BecameInvisible": {} })");
+    npc.Animator = Assets::Find<AnimatorController>("Animations/Test/stand");
+    npc.VisualPrefab = Assets::Find<Template>("Templates/Test/Look");
+    Spawn(R"({ "Camera": { "size": 5 } })");
+    root->Init(npc, route, this);
+    root->Visual()->Require<Developer_BecameInvisible>().npcRoot = root;
+    Frames(2);
+    ASSERT_TRUE(root->GetAnimator()->IsEnabled());
+    root->Owner().SetPosition(Vec3(40, 0, 0));
+    Frames(2);
+    EXPECT_FALSE(root->GetAnimator()->IsEnabled());
+    root->Owner().SetPosition(Vec3(1, 0, 0));
+    Frames(2);
+    EXPECT_TRUE(root->GetAnimator()->IsEnabled());
 }
 
 TEST_F(NPCRootTest, ATapJoltsTheTownspersonAndItSettlesBack) {
