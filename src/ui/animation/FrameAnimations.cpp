@@ -141,6 +141,7 @@ void MarqueeText::Describe(Schema<MarqueeText>& schema) {
 void MarqueeText::OnCreate() {
     parentRectTransform = Owner().Parent();
     text = Owner().Get<Text>();
+    textRectTransform = &Owner();
 }
 
 void MarqueeText::OnEnable() {
@@ -149,16 +150,16 @@ void MarqueeText::OnEnable() {
 }
 
 Routine MarqueeText::Scroll() {
-    if (!text || !parentRectTransform) co_return;
+    if (!text || !parentRectTransform || !textRectTransform) co_return;
     Layout::Refresh(*parentRectTransform);
     const float width = text->PreferredSize(Graphic::anyWidth).x;
-    const float y = Owner().LocalPosition().y;
+    const float y = textRectTransform->LocalPosition().y;
     const float parentWidth = parentRectTransform->Size().x;
     if (width <= parentWidth) co_return;
     float offset = 0;
     while (true) {
         if (offset > width) offset = -parentWidth;
-        Owner().SetLocalPosition(Vec2(-offset, y));
+        textRectTransform->SetLocalPosition(Vec2(-offset, y));
         offset += scrollSpeed * 20 * Time::Delta();
         co_await NextFrame();
     }

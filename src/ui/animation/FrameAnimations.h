@@ -121,6 +121,7 @@ private:
     float scrollSpeed = 10;
     Handle<Object> parentRectTransform;
     Handle<Text> text;
+    Handle<Object> textRectTransform;
     RoutineSlot scrolling;
 };
 

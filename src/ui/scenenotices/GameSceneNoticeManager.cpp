@@ -35,12 +35,12 @@ void GameSceneNoticeManager::Show() {
         if (listener.UseLimitShow() && count >= listener.LimitShowCount()) continue;
         if (!listener.Show()) continue;
         ++count;
-        RebuildDebugShowCounts();
+        DebugShowCounts();
         return;
     }
 }
 
-void GameSceneNoticeManager::RebuildDebugShowCounts() {
+void GameSceneNoticeManager::DebugShowCounts() {
     debugShowCounts.clear();
     for (const auto& [tag, count] : showCounts)
         debugShowCounts.push_back(fmt::format("Tag: {} | ShowCount: {}", tag, count));

@@ -35,11 +35,12 @@ public:
     static void Describe(Schema<GameSceneNoticeManager>& schema);
 
     void Show(SceneNoticeType type);
-    const std::vector<std::string>& DebugShowCounts() const { return debugShowCounts; }
+    // One "Tag: ... | ShowCount: ..." line per tag, for a look during development.
+    const std::vector<std::string>& ShowCountLines() const { return debugShowCounts; }
 
 private:
     void Show();
-    void RebuildDebugShowCounts();
+    void DebugShowCounts();
 
     std::vector<Template*> mainSceneNoticeTemplates;
     std::deque<IGameSceneNoticeListener*> listeners;

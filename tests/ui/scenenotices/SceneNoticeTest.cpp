@@ -63,7 +63,7 @@ TEST_F(SceneNoticeTest, OneNoticeShowsAtEachCallAndATagStopsAtItsLimit) {
     EXPECT_THAT(asked, ElementsAre("No-", "A+"));
     notices.Show(SceneNoticeType::Main);
     EXPECT_THAT(asked, ElementsAre("No-", "A+", "No-", "C+")) << "B shares A's tag, which has had its one showing";
-    EXPECT_THAT(notices.DebugShowCounts(), ElementsAre("Tag: news | ShowCount: 1", "Tag: rate | ShowCount: 1"))
+    EXPECT_THAT(notices.ShowCountLines(), ElementsAre("Tag: news | ShowCount: 1", "Tag: rate | ShowCount: 1"))
         << "a refusal counts for nothing";
 }
 
