@@ -1,5 +1,8 @@
 #include <fmt/ranges.h>
 
+#include <fstream>
+#include <nlohmann/json.hpp>
+
 #include "GameBuilder/blocks/GameBlock.h"
 #include "GameBuilder/blocks/GameBlockTable.h"
 #include "GameBuilder/user/UserManager.h"
@@ -10,6 +13,7 @@
 #include "engine/scene/Stage.h"
 #include "playtest/Sight.h"
 #include "support/GameTest.h"
+#include "support/Paths.h"
 #include "ui/blocks/NewUIPopupBlockList.h"
 
 namespace {
@@ -77,6 +81,20 @@ protected:
         FAIL() << "no row of " << feature.name << " in the build list";
     }
 
+    // The same town with only those steps done.
+    void LaunchWithCleared(const std::vector<int>& ids) {
+        std::ifstream in(ProjectPath("tests/saves/later-tutorial.json"));
+        nlohmann::json save = nlohmann::json::parse(in);
+        save["s"]["tutorial"]["clearIds"] = ids;
+        const std::string file = DataFolder() + "/cleared.json";
+        std::ofstream(file) << save.dump();
+        options.saveFile = file;
+        Launch();
+    }
+
+    // Just after the opening, before the salon's back parlour was shown.
+    void LaunchBeforeTheRooms() { LaunchWithCleared({1, 2, 3, 4, 5, 6, 7, 8, 9}); }
+
     // The script of the next move: the target of a pointer, or the closing of a popup, or a wait.
     static std::string NextMove() {
         // The crate of the building just bought, which the player opens as the opening taught, pointer or not.
@@ -84,7 +102,10 @@ protected:
         if (Object* arrow = Sight::Visible("OverlayBox/Arrow")) return "tap " + arrow->Parent()->Path();
         // A hand on a button of a menu or of a popup, or on the order's card.
         for (Object* hand : Sight::AllVisible("TutorialPointer/Hand")) {
-            if (!hand->Get<SpriteRenderer>()) return "tap " + hand->Parent()->Parent()->Path();
+            if (hand->Get<SpriteRenderer>()) continue;
+            const std::string target = hand->Parent()->Parent()->Path();
+            // A room's buttons show under the loading screen, which lifts in a moment.
+            return Sight::TapPoint(target) ? "tap " + target : "wait 1";
         }
         if (Sight::Visible("CloseButton")) return "tap CloseButton";
         // A hand on a building taps down onto it, its fingertip half its height below its middle; one beyond the edge
@@ -160,6 +181,57 @@ TEST_F(LaterTutorialTest, StepsThatArePassedByLeaveTheTownFreeAndShowOneAtATime)
     EXPECT_TRUE(Cleared(12));
     EXPECT_FALSE(Cleared(10));
     Play("expect Steps/Bank/GuideOk/Bubble \"bank\"\ntap BuildButton\nwait 1\nexpect BlockListPopup/Panel");
+}
+
+// The salon's back parlour comes due with the end of the opening: the salon, the door of its menu, and inside the room
+// the furniture. A quit on the way in leaves the steps outside to be done again.
+TEST_F(LaterTutorialTest, APlayerWhoFollowsThePointersAfterTheOpeningIsShownTheSalonsRoom) {
+    LaunchBeforeTheRooms();
+    Play("town\nexpect Steps/SalonRoom/GuideOk/Bubble \"parlour\"");
+    Follow(Feature{"Back parlour", 2, 21, 23}, false);
+    Play("wait 1\nexpect RoomDecorationListPopup/Panel");
+}
+
+TEST_F(LaterTutorialTest, QuittingAfterEachRoomStepLeavesStepsThatLeadIntoTheRoom) {
+    LaunchBeforeTheRooms();
+    Play("town");
+    Follow(Feature{"Back parlour", 2, 21, 23}, true);
+}
+
+// Steps waved on, and another room's door: the hand of the door is on the salon's menu alone, and the first visit to
+// any room shows the room's step, which does the town's too.
+TEST_F(LaterTutorialTest, RoomStepsThatArePassedByAreDoneOnTheFirstVisitToAnyRoom) {
+    LaunchBeforeTheRooms();
+    Play("town\ntap Steps/SalonRoom/GuideOk/Bubble/Ok\nwait 1\nexpect Steps/RoomDoor/GuideOk/Bubble \"door\"");
+    EXPECT_TRUE(Cleared(21));
+    // The menu, made at its first showing, knows its block before its hand looks.
+    Play("tap BlockRoot/curl-salon\nuntil OverlayMenu/Row/OverlayRoom 3\nexpect OverlayRoom/TutorialPointer/Hand");
+    Play(
+        "tap BlockRoot/tea-garden\nwait 0.5\nexpect OverlayMenu/Row/OverlayRoom\nexpect-no "
+        "OverlayRoom/TutorialPointer/Hand\n"
+        "tap OverlayMenu/Row/OverlayRoom\nuntil HUDRoom/RoomButtons/DecorationButton/TutorialPointer/Hand 10\nwait 2\n"
+        "expect Steps/Furnish/GuideOk/Bubble \"Furniture\"");
+    EXPECT_FALSE(Cleared(22)) << "done inside";
+    Play("tap Steps/Furnish/GuideOk/Bubble/Ok\nwait 1\nexpect-no DecorationButton/TutorialPointer/Hand");
+    for (const int id : {21, 22, 23}) EXPECT_TRUE(Cleared(id)) << id;
+    Play(
+        "tap HUDRoom/BackButton\ntown\nwait 1\nexpect-no Steps/RoomDoor/GuideOk\ntap BlockRoot/curl-salon\n"
+        "until OverlayMenu/Row/OverlayRoom 3\nexpect-no OverlayRoom/TutorialPointer/Hand\n"
+        "tap OverlayMenu/Row/OverlayRoom\nuntil HUDRoom/RoomButtons/DecorationButton 10\nwait 2\n"
+        "expect-no Steps/Furnish/GuideOk");
+}
+
+// The tea garden bought before Maple asks for it: the orchard's step comes due at once over the request, and takes it
+// along. While the tea garden is still to buy, its request has no "OK" that would take the hands away.
+TEST_F(LaterTutorialTest, ATeaGardenBoughtEarlyLeadsStraightToTheOrchard) {
+    LaunchWithCleared({1, 2, 3, 4, 5, 6, 7, 21, 22, 23});
+    Play(
+        "town\nexpect Steps/BuildTeaGarden/Guide/Bubble\nexpect-no Steps/BuildTeaGarden/Guide/Bubble/Ok\n"
+        "expect BuildButton/TutorialPointer/Hand\nexpect Steps/OpenOrchard/GuideOk/Bubble \"orchard\"\n"
+        "tap Steps/OpenOrchard/GuideOk/Bubble/Ok\nwait 1");
+    EXPECT_TRUE(Cleared(8));
+    EXPECT_TRUE(Cleared(9));
+    Play("expect-no Steps/BuildTeaGarden/Guide\nexpect-no BuildButton/TutorialPointer/Hand");
 }
 
 INSTANTIATE_TEST_SUITE_P(Features, LaterTutorialTest,

@@ -26,6 +26,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Stage.h"
+#include "engine/scene/Template.h"
 #include "playtest/Driver.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/PosterAd.h"
@@ -149,6 +150,14 @@ private:
             for (const Handle<Tutorial>& step : controller->Tutorials()) {
                 if (step && !UserManager::Instance->IsTutorialCleared(step->Id()) && step->Ready()) step->Complete();
             }
+        }
+        // The bot stays in the town. A room's steps, which a player meets on going in, are saved as done once due.
+        const Template* room = Assets::Find<Template>("Scenes/RoomScene");
+        if (!room) return;
+        for (const Tutorial* step : room->Root().GetAllInChildren<Tutorial>(Inactive::Include)) {
+            if (UserManager::Instance->IsTutorialCleared(step->Id()) || !step->Ready()) continue;
+            UserManager::Instance->CompleteTutorial(step->Id());
+            for (const int id : step->GroupIds()) UserManager::Instance->CompleteTutorial(id);
         }
     }
 

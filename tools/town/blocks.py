@@ -175,9 +175,9 @@ CUSTOMER_REACH = 7
 LOCKS = {"orchard": (11.8, 2.6), "lakeside": (18.6, 10.6), "station-quarter": (-11.8, 2.6),
          "fairground": (-19.2, 10.6), "hilltop": (-3.2, 10.6)}
 # The objects of the features that have come to the town, made once their block stands.
-# The buildings on which the tutorial's hand asks for a first tap, and the pointer each wears (Templates/Town/Tutorial).
-TUTORIAL_POINTERS = {"acorn-bank": "Bank", "bandstand": "Bandstand", "station": "Station", "mole-stall": "Mole",
-                     "dice-pavilion": "Dice"}
+# The buildings on which the tutorial's hand asks for a tap, and the pointer each wears (Templates/Town/Tutorial).
+TUTORIAL_POINTERS = {"curl-salon": "Salon", "acorn-bank": "Bank", "bandstand": "Bandstand", "station": "Station",
+                     "mole-stall": "Mole", "dice-pavilion": "Dice"}
 
 # Blocks that a marker on the display floats over: the star stage, where Dazzle sings her blessing.
 NOTICES = {"star-stage"}

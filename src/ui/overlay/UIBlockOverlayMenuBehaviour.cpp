@@ -56,6 +56,8 @@ void UIBlockOverlayMenuBehaviour::Show(Object& blockObject, GameBlock& block) {
             Object& copy = prefab->Instantiate(&Owner());
             copy.SetName(name);
             taken = &copy.Require<UIOverlayMenu>();
+            // Into the pool first, so that it is switched on, like a pooled one, only once it knows its block.
+            taken->Push(Owner());
             allPools.emplace_back(taken);
         }
         taken->Init(&block);
