@@ -14,6 +14,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/platform/Prefs.h"
+#include "engine/render/Material.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/text/Localization.h"
 #include "ui/buttons/GameButton.h"
@@ -150,8 +151,8 @@ void UIPopupBlockCustomerBehaviour::Describe(Schema<UIPopupBlockCustomerBehaviou
     schema.Required("getButton", &UIPopupBlockCustomerBehaviour::getButton);
     schema.Required("getAdButton", &UIPopupBlockCustomerBehaviour::getAdButton);
     schema.Required("getAdTicketButton", &UIPopupBlockCustomerBehaviour::getAdTicketButton);
-    schema.Field("normalAmountColor", &UIPopupBlockCustomerBehaviour::normalAmountColor);
-    schema.Field("notEnoughAmountColor", &UIPopupBlockCustomerBehaviour::notEnoughAmountColor);
+    schema.Field("normalAmountMaterial", &UIPopupBlockCustomerBehaviour::normalAmountMaterial);
+    schema.Field("notEnoughAmountMaterial", &UIPopupBlockCustomerBehaviour::notEnoughAmountMaterial);
     schema.Required("tvHouseSettings", &UIPopupBlockCustomerBehaviour::tvHouseSettings);
     schema.Required("customerSettings", &UIPopupBlockCustomerBehaviour::customerSettings);
     schema.Method("Init", &UIPopupBlockCustomerBehaviour::Init);
@@ -205,7 +206,7 @@ bool UIPopupBlockCustomerBehaviour::SetItem(GameItem* item, const std::string& a
     const bool enough = price->IsEnough();
     icon->SetSprite(item ? item->entryIcon : nullptr);
     useAmount->SetText(":  " + amount);
-    useAmount->color = enough ? normalAmountColor : notEnoughAmountColor;
+    useAmount->material = enough ? normalAmountMaterial : notEnoughAmountMaterial;
     haveAmount->SetText(Localization::Translate("Own") + " : " + price->User()->PrintAmount());
     return enough;
 }

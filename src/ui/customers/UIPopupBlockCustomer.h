@@ -7,6 +7,8 @@
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 
+class Material;
+
 class Animator;
 class Button;
 class GameBuilderCustomerSettings;
@@ -134,8 +136,8 @@ private:
     Handle<Button> getAdButton;
     Handle<Button> getAdTicketButton;
     // The colours of a price that can or cannot be paid.
-    Color normalAmountColor = Color::Rgb(0x5a3232);
-    Color notEnoughAmountColor = Color::Rgb(0xc0513e);
+    Material* normalAmountMaterial = nullptr;
+    Material* notEnoughAmountMaterial = nullptr;
     GameBuilderTVHouseSettings* tvHouseSettings = nullptr;
     GameBuilderCustomerSettings* customerSettings = nullptr;
     GameCustomer* customer = nullptr;
