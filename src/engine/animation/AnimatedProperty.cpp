@@ -27,8 +27,10 @@ Tracked* FindDescribedComponent(const Object& object, const TypeInfo& type) {
     return nullptr;
 }
 
-int NumberCount(const ValueType& type) {
-    switch (type.kind) {
+namespace {
+
+int NumberCount(Kind kind) {
+    switch (kind) {
         case Kind::Bool:
         case Kind::Int:
         case Kind::Enum:
@@ -38,6 +40,12 @@ int NumberCount(const ValueType& type) {
         case Kind::Color: return 4;
         default: return 0;
     }
+}
+
+}  // namespace
+
+int NumberCount(const ValueType& type) {
+    return NumberCount(type.kind);
 }
 
 Tracked* AnimatedProperty::FindHolder(Object& root) const {
@@ -50,14 +58,15 @@ std::string AnimatedProperty::DescribeMissing() const {
     return fmt::format("no {} to animate on \"{}\"", component->name, object.empty() ? "." : object);
 }
 
-BoundProperty::BoundProperty(const AnimatedProperty& property, Tracked* target) : property(&property) {
+BoundProperty::BoundProperty(const AnimatedProperty& property, Tracked* target)
+    : part(property.part), kind(property.type->kind) {
     if (!target) return;
     holder = target->GetLife();
     if (property.part == Part::Field) field = static_cast<std::byte*>(InstanceOf(*target)) + property.offset;
 
-    if (property.type->kind == Kind::Text) {
+    if (kind == Kind::Text) {
         authored.text = *static_cast<std::string*>(field);
-    } else if (property.type->kind == Kind::Asset) {
+    } else if (kind == Kind::Asset) {
         std::memcpy(&authored.asset, field, sizeof authored.asset);
     } else {
         authored.numbers = ReadNumbers(*target);
@@ -77,11 +86,11 @@ void BoundProperty::Write(glm::vec4 numbers, unsigned axes) const {
 void BoundProperty::Write(const AnimatedValue& value, unsigned axes) const {
     Tracked* target = holder.Target();
     if (!target) return;
-    if (property->type->kind == Kind::Text) {
+    if (kind == Kind::Text) {
         std::string& text = *static_cast<std::string*>(field);
         if (text == value.text) return;
         text = value.text;
-    } else if (property->type->kind == Kind::Asset) {
+    } else if (kind == Kind::Asset) {
         if (std::memcmp(field, &value.asset, sizeof value.asset) == 0) return;
         std::memcpy(field, &value.asset, sizeof value.asset);
     } else {
@@ -91,7 +100,7 @@ void BoundProperty::Write(const AnimatedValue& value, unsigned axes) const {
 }
 
 glm::vec4 BoundProperty::ReadNumbers(Tracked& target) const {
-    switch (property->part) {
+    switch (part) {
         case Part::Position: return {static_cast<Object&>(target).LocalPosition(), 0};
         case Part::Rotation: return {static_cast<Object&>(target).LocalRotation(), 0};
         case Part::Scale: return {static_cast<Object&>(target).LocalScale(), 0};
@@ -101,20 +110,20 @@ glm::vec4 BoundProperty::ReadNumbers(Tracked& target) const {
         case Part::Field: break;
     }
     glm::vec4 numbers(0);
-    if (property->type->kind == Kind::Bool) {
+    if (kind == Kind::Bool) {
         numbers.x = *static_cast<bool*>(field);
-    } else if (property->type->kind == Kind::Int || property->type->kind == Kind::Enum) {
+    } else if (kind == Kind::Int || kind == Kind::Enum) {
         int whole;
         std::memcpy(&whole, field, sizeof whole);
         numbers.x = static_cast<float>(whole);
     } else {
-        std::memcpy(static_cast<void*>(&numbers), field, NumberCount(*property->type) * sizeof(float));
+        std::memcpy(static_cast<void*>(&numbers), field, NumberCount(kind) * sizeof(float));
     }
     return numbers;
 }
 
 void BoundProperty::WriteNumbers(Tracked& target, glm::vec4 numbers) const {
-    switch (property->part) {
+    switch (part) {
         case Part::Position: return static_cast<Object&>(target).SetLocalPosition(Vec3(numbers));
         case Part::Rotation: return static_cast<Object&>(target).SetLocalRotation(Vec3(numbers));
         case Part::Scale: return static_cast<Object&>(target).SetLocalScale(Vec3(numbers));
@@ -127,13 +136,13 @@ void BoundProperty::WriteNumbers(Tracked& target, glm::vec4 numbers) const {
         case Part::Enabled: return static_cast<Component&>(target).SetEnabled(numbers.x != 0);
         case Part::Field: break;
     }
-    if (property->type->kind == Kind::Bool) {
+    if (kind == Kind::Bool) {
         *static_cast<bool*>(field) = numbers.x != 0;
-    } else if (property->type->kind == Kind::Int || property->type->kind == Kind::Enum) {
+    } else if (kind == Kind::Int || kind == Kind::Enum) {
         const int whole = static_cast<int>(numbers.x);
         std::memcpy(field, &whole, sizeof whole);
     } else {
-        std::memcpy(field, &numbers, NumberCount(*property->type) * sizeof(float));
+        std::memcpy(field, &numbers, NumberCount(kind) * sizeof(float));
     }
     static_cast<Component&>(target).OnAnimated();
 }

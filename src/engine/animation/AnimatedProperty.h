@@ -48,7 +48,9 @@ private:
     glm::vec4 ReadNumbers(Tracked& target) const;
     void WriteNumbers(Tracked& target, glm::vec4 numbers) const;
 
-    const AnimatedProperty* property;
+    // Copied from the property, which a frame need not then read.
+    AnimatedProperty::Part part;
+    ValueType::Kind kind;
     Life holder;
     void* field = nullptr;
     AnimatedValue authored;

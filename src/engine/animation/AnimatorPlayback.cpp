@@ -124,13 +124,18 @@ void AnimatorPlayback::Step(Layer& layer, Animator& animator, float seconds) {
     if (layer.requested != none) Enter(layer, std::exchange(layer.requested, none), animator);
     if (startedOver) return;
 
-    ChooseMotion(layer);
-    const AnimationClip& clip = *layer.motion->clip;
+    if (layer.hasDirections) ChooseMotion(layer);
     const double before = layer.time;
-    layer.time += seconds * layer.plan->states[layer.state].authored->speed / clip.length;
-    layer.reachedEnd = clip.loop ? std::floor(layer.time) > std::floor(before) : layer.time >= 1;
-    RaiseEvents(layer, before, animator);
-    if (startedOver) return;
+    layer.time += seconds * layer.speed / layer.length;
+    layer.reachedEnd = layer.loops ? std::floor(layer.time) > std::floor(before) : layer.time >= 1;
+    if (layer.hasEvents) {
+        RaiseEvents(layer, before, animator);
+        if (startedOver) return;
+    }
+    if (layer.isQuiet) {
+        if (layer.requested != none) Enter(layer, std::exchange(layer.requested, none), animator);
+        return;
+    }
 
     for (const auto& behaviour : layer.behaviours[layer.state]) {
         behaviour->OnUpdate(animator, static_cast<float>(layer.time - layer.startTime));
@@ -145,8 +150,12 @@ void AnimatorPlayback::Enter(Layer& layer, int state, Animator& animator) {
         for (const auto& behaviour : layer.behaviours[layer.state]) behaviour->OnExit(animator);
         if (startedOver) return;
     }
+    const AnimatorController::State& plan = layer.plan->states[state];
     layer.state = state;
-    layer.time = layer.startTime = layer.plan->states[state].authored->randomStart ? Random::Value() : 0;
+    layer.time = layer.startTime = plan.authored->randomStart ? Random::Value() : 0;
+    layer.speed = plan.authored->speed;
+    layer.hasDirections = plan.motions.size() > 1;
+    layer.isQuiet = layer.behaviours[state].empty() && layer.plan->any.empty() && plan.transitions.empty();
     ChooseMotion(layer);
     for (const auto& behaviour : layer.behaviours[state]) behaviour->OnEnter(animator);
 }
@@ -156,6 +165,10 @@ void AnimatorPlayback::ChooseMotion(Layer& layer) const {
         return glm::dot(motion.direction, facing) + (&motion == layer.motion ? directionLoyalty : 0);
     };
     layer.motion = &*std::ranges::max_element(layer.plan->states[layer.state].motions, {}, fit);
+    const AnimationClip& clip = *layer.motion->clip;
+    layer.length = clip.length;
+    layer.loops = clip.loop;
+    layer.hasEvents = !clip.events.empty();
 }
 
 // Those from `from` up to but not including the layer's time, in every pass of the clip that lies between.
@@ -228,10 +241,9 @@ void AnimatorPlayback::Show() {
         const Motion* motion = layer.motion;
         if (const Motion* earlier = std::exchange(layer.shown, motion); earlier && earlier != motion) Release(*earlier);
         if (startedOver) return;
-        const AnimationClip& clip = *motion->clip;
-        const auto phase = static_cast<float>(clip.loop ? glm::fract(layer.time) : std::min(layer.time, 1.0));
+        const auto phase = static_cast<float>(layer.loops ? glm::fract(layer.time) : std::min(layer.time, 1.0));
         for (const AnimatorController::Track& track : motion->tracks) {
-            track.keys->Apply(properties[track.property], phase, clip.length);
+            track.keys->Apply(properties[track.property], phase, layer.length);
         }
     }
 }

@@ -43,6 +43,14 @@ private:
         bool reachedEnd = false;
         const Motion* motion = nullptr;
         const Motion* shown = nullptr;
+        // Copied from the state and the motion's clip as they change, so that a frame reads them where it writes.
+        float speed = 1;
+        float length = 1;
+        bool loops = false;
+        bool hasEvents = false;
+        bool hasDirections = false;
+        // Neither behaviours nor transitions: nothing but a request can end the state.
+        bool isQuiet = false;
     };
 
     void Bind(Object& root);

@@ -39,9 +39,8 @@ EventBase& EventBase::operator=(const EventBase& other) {
     return *this;
 }
 
-bool EventBase::HasListeners() const {
-    return subscriptions &&
-           std::ranges::any_of(*subscriptions, [](const Subscription& each) { return each.receiver.Target(); });
+bool EventBase::AnyListens() const {
+    return std::ranges::any_of(*subscriptions, [](const Subscription& each) { return each.receiver.Target(); });
 }
 
 void EventBase::Add(Subscription added) {

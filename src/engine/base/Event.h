@@ -19,7 +19,7 @@ public:
     EventBase& operator=(const EventBase& other);
     ~EventBase() { Replace(nullptr); }
 
-    bool HasListeners() const;
+    bool HasListeners() const { return subscriptions && AnyListens(); }
     // Removes every subscription of one receiver, its lambdas included.
     void UnsubscribeAll(const Tracked* receiver);
     // Removes every subscription made by code; what content bound stays.
@@ -58,6 +58,7 @@ protected:
     List subscriptions;
 
 private:
+    bool AnyListens() const;
     template <class Predicate>
     std::vector<Subscription> LiveWithout(Predicate unwanted) const;
     void Replace(List list);

@@ -1,5 +1,6 @@
 #include "engine/canvas/Canvas.h"
 
+#include <algorithm>
 #include <ranges>
 
 #include "engine/assets/Schema.h"
@@ -21,7 +22,7 @@ Rect WholeScreen() {
 
 void ApplyElements(const Object& object, CanvasStyle& style) {
     for (const Component* component : object.Components()) {
-        const auto* element = dynamic_cast<const CanvasElement*>(component);
+        const auto* element = KnownCast<const CanvasElement>(component);
         if (element && element->IsActiveAndEnabled()) element->Restyle(style);
     }
 }
@@ -30,7 +31,7 @@ void DrawGraphics(const Object& object, const CanvasStyle& style, DrawList& list
     list.state.view = Affine::Scaling(Vec2(style.zoom), style.shift);
     list.state.clip = style.clip;
     for (const Component* component : object.Components()) {
-        const auto* graphic = dynamic_cast<const Graphic*>(component);
+        const auto* graphic = KnownCast<const Graphic>(component);
         if (!graphic || !graphic->IsActiveAndEnabled() || graphic->color.a <= 0) continue;
         graphic->Draw(list, {graphic->color * style.tint, style.grey, graphic->ActiveMaterial()});
     }
@@ -63,11 +64,11 @@ bool TakesHit(const Object& object, Vec2 point) {
     return style && style->takesInput && style->clip.Contains(style->Drawn(point));
 }
 
-// This runs every frame, so objects are only asked for their components when the point lies on them.
-void HitTree(Object& object, Vec2 point, const std::vector<Canvas*>& all, std::vector<Object*>& hits) {
+// This runs every frame, so objects are only asked for their components when the point lies on them. `roots` are the
+// objects of the canvases, sorted by address: each has a walk of its own.
+void HitTree(Object& object, Vec2 point, const std::vector<const Object*>& roots, std::vector<Object*>& hits) {
     for (Object* child : std::views::reverse(object.Children())) {
-        const auto isItsCanvas = [&](const Canvas* canvas) { return &canvas->Owner() == child; };
-        if (child->IsActive() && std::ranges::none_of(all, isItsCanvas)) HitTree(*child, point, all, hits);
+        if (child->IsActive() && !std::ranges::binary_search(roots, child)) HitTree(*child, point, roots, hits);
     }
     if (TakesHit(object, point)) hits.push_back(&object);
 }
@@ -99,7 +100,11 @@ std::optional<CanvasStyle> Canvas::StyleOf(const Object& object) {
 
 void Canvas::CollectHits(Vec2 point, std::vector<Object*>& hits) {
     const std::vector<Canvas*> all = BackToFront();
-    for (const Canvas* canvas : std::views::reverse(all)) HitTree(canvas->Owner(), point, all, hits);
+    std::vector<const Object*> roots;
+    roots.reserve(all.size());
+    for (const Canvas* canvas : all) roots.push_back(&canvas->Owner());
+    std::ranges::sort(roots);
+    for (const Canvas* canvas : std::views::reverse(all)) HitTree(canvas->Owner(), point, roots, hits);
 }
 
 void Canvas::UpdateAll() {

@@ -9,7 +9,7 @@ namespace PointerSearch {
 // The component as that kind of handler, if it is one and is listening.
 template <class Handler>
 Handler* Listening(Component* component) {
-    return component && component->IsActiveAndEnabled() ? dynamic_cast<Handler*>(component) : nullptr;
+    return component && component->IsActiveAndEnabled() ? KnownCast<Handler>(component) : nullptr;
 }
 
 template <class... Handlers>

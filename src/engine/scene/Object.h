@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/Handle.h"
+#include "engine/base/KnownCast.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Layers.h"
 
@@ -177,7 +178,7 @@ private:
 
     template <class T>
     static void* CastTo(Tracked* component) {
-        return dynamic_cast<T*>(component);
+        return KnownCast<T>(component);
     }
 
     explicit Object(std::string name);

@@ -1,0 +1,98 @@
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/animation/Animator.h"
+#include "engine/base/TempFolder.h"
+#include "engine/input/Pointers.h"
+#include "engine/platform/Folders.h"
+#include "engine/platform/Screen.h"
+#include "playtest/Driver.h"
+
+namespace {
+
+// The finished town at 1280 x 720, its display ready for input, as the game's own frames leave it.
+class FinishedTown {
+public:
+    FinishedTown() {
+        const std::filesystem::path content = Folders::ShippedContent();
+        DriverOptions options;
+        options.launch.settings.dataFolder = data.Path();
+        options.launch.contentFolder = content;
+        options.saveFile = content.parent_path() / "tests/saves/complete.json";
+        driver = std::make_unique<Driver>(options);
+        driver->WaitForTown();
+        driver->Wait(1);
+    }
+    ~FinishedTown() { driver->Quit(); }
+
+    Driver& Game() { return *driver; }
+
+private:
+    TempFolder data;
+    std::unique_ptr<Driver> driver;
+};
+
+// One frame of the game's logic, without drawing: what `measure` reports as `logic_ms`, on a quiet cache.
+void FinishedTownLogic(benchmark::State& state) {
+    FinishedTown town;
+    for (auto _ : state) town.Game().Frame();
+}
+BENCHMARK(FinishedTownLogic)->Unit(benchmark::kMicrosecond);
+
+// The animators of the town, its trees, buildings, people and cars, for one frame.
+void FinishedTownAnimators(benchmark::State& state) {
+    FinishedTown town;
+    for (auto _ : state) Animator::UpdateAll();
+}
+BENCHMARK(FinishedTownAnimators)->Unit(benchmark::kMicrosecond);
+
+// What lies under the pointer, which the dispatch asks every frame: over the town, over the display's buttons and at
+// a corner.
+void FinishedTownPointer(benchmark::State& state) {
+    FinishedTown town;
+    const Vec2 size = Screen::Size();
+    const Vec2 points[] = {size / 2.0f, Vec2(size.x * 0.5f, size.y * 0.06f), Vec2(size.x * 0.97f, size.y * 0.95f)};
+    for (auto _ : state) {
+        for (const Vec2& point : points) benchmark::DoNotOptimize(Pointers::TopAt(point));
+    }
+}
+BENCHMARK(FinishedTownPointer)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+#include <chrono>
+#include <cstring>
+#include <vector>
+#include "engine/render/Rendering.h"
+namespace {
+double drawMs = 0;
+std::vector<char> junk(64 << 20);
+void Evict() {
+    std::memset(junk.data(), static_cast<int>(junk[5]) + 1, junk.size());
+}
+void DrawIt() {
+    const auto start = std::chrono::steady_clock::now();
+    Rendering::DrawOffscreen();
+    drawMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+void EvictIt() {
+    const auto start = std::chrono::steady_clock::now();
+    Evict();
+    drawMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+void Experiment(benchmark::State& state, void (*draw)()) {
+    FinishedTown town;
+    Rendering::Screenshot();
+    double logic = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        town.Game().Frame(draw);
+        logic += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() - drawMs;
+    }
+    state.counters["logic_ms"] = logic / state.iterations();
+}
+BENCHMARK_CAPTURE(Experiment, draw, DrawIt)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Experiment, evict, EvictIt)->Unit(benchmark::kMicrosecond);
+}  // namespace
