@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 
@@ -8,6 +9,7 @@
 #include "engine/input/Pointers.h"
 #include "engine/platform/Folders.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Rendering.h"
 #include "playtest/Driver.h"
 
 namespace {
@@ -41,6 +43,30 @@ void FinishedTownLogic(benchmark::State& state) {
 }
 BENCHMARK(FinishedTownLogic)->Unit(benchmark::kMicrosecond);
 
+double drawMilliseconds = 0;
+
+void DrawTimed() {
+    const auto start = std::chrono::steady_clock::now();
+    Rendering::DrawOffscreen();
+    drawMilliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The same logic after the software renderer has drawn each frame, as `measure` times it: the drawing leaves the
+// caches cold, and `logic_ms` is then several times the quiet figure.
+void FinishedTownLogicAfterDrawing(benchmark::State& state) {
+    FinishedTown town;
+    Rendering::Screenshot();
+    double logic = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        town.Game().Frame(DrawTimed);
+        logic += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() -
+                 drawMilliseconds;
+    }
+    state.counters["logic_ms"] = logic / static_cast<double>(state.iterations());
+}
+BENCHMARK(FinishedTownLogicAfterDrawing)->Unit(benchmark::kMillisecond);
+
 // The animators of the town, its trees, buildings, people and cars, for one frame.
 void FinishedTownAnimators(benchmark::State& state) {
     FinishedTown town;
@@ -60,39 +86,4 @@ void FinishedTownPointer(benchmark::State& state) {
 }
 BENCHMARK(FinishedTownPointer)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
-
-#include <chrono>
-#include <cstring>
-#include <vector>
-#include "engine/render/Rendering.h"
-namespace {
-double drawMs = 0;
-std::vector<char> junk(64 << 20);
-void Evict() {
-    std::memset(junk.data(), static_cast<int>(junk[5]) + 1, junk.size());
-}
-void DrawIt() {
-    const auto start = std::chrono::steady_clock::now();
-    Rendering::DrawOffscreen();
-    drawMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-void EvictIt() {
-    const auto start = std::chrono::steady_clock::now();
-    Evict();
-    drawMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-void Experiment(benchmark::State& state, void (*draw)()) {
-    FinishedTown town;
-    Rendering::Screenshot();
-    double logic = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        town.Game().Frame(draw);
-        logic += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() - drawMs;
-    }
-    state.counters["logic_ms"] = logic / state.iterations();
-}
-BENCHMARK_CAPTURE(Experiment, draw, DrawIt)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Experiment, evict, EvictIt)->Unit(benchmark::kMicrosecond);
 }  // namespace
