@@ -40,8 +40,6 @@ public:
     BoundProperty(const AnimatedProperty& property, Tracked* holder);
 
     const AnimatedValue& Authored() const { return authored; }
-    // Where among its keys the track that last wrote it was, for the next frame's search.
-    mutable std::size_t segment = 0;
     // `axes` has a bit for each of the numbers to write.
     void Write(glm::vec4 numbers, unsigned axes) const;
     void Write(const AnimatedValue& value, unsigned axes) const;

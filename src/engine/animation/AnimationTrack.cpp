@@ -198,9 +198,7 @@ AnimatedValue AnimationTrack::ReadStep(const Data& data, ContentReader& reader) 
 }
 
 void AnimationTrack::Apply(const BoundProperty& target, float phase, float length) const {
-    const float time = isSpread ? phase : phase * length;
-    target.segment = SegmentAt(keys, time, target.segment);
-    glm::vec4 value = ValueAt(keys, time, target.segment);
+    glm::vec4 value = ValueAt(keys, isSpread ? phase : phase * length);
     if (!steps.empty()) return target.Write(steps[static_cast<std::size_t>(value.x)], axes);
     if (blend == Blend::Add) value += target.Authored().numbers;
     if (blend == Blend::Multiply) value *= target.Authored().numbers;

@@ -1,9 +1,6 @@
 #include "engine/animation/Curve.h"
 
-#include <cmath>
-
 #include "engine/animation/Gradient.h"
-#include "engine/animation/Keyframe.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/TypeRegistry.h"
 #include "support/EngineTest.h"
@@ -46,28 +43,6 @@ TEST_F(CurveTest, ReadsEveryFormAndClampsOutsideItsKeys) {
     EXPECT_EQ(sample.curves[3].Evaluate(2), 12.5f);
     EXPECT_EQ(sample.curves[3].Evaluate(9), 20);
     EXPECT_EQ(sample.gradient.Evaluate(0.5f), (Color{0.5f, 0.5f, 0.5f, 0.5f}));
-}
-
-// A track that plays on hands each frame the segment of the frame before; any such hint must give the same value.
-TEST(KeyframeTest, AHintedSegmentGivesTheValueOfAFullSearch) {
-    const std::vector<Keyframe<float>> keys = {
-        {0.2f, 1}, {0.5f, 4, Ease::InQuad}, {0.5f, 6}, {0.9f, 2, Ease::OutBack}, {1, 3}};
-    const float times[] = {-1, 0.2f, 0.3f, 0.5f, 0.51f, 0.89f, 0.9f, 0.95f, 1, 5, std::nanf("")};
-    for (const float time : times) {
-        const float searched = ValueAt(keys, time);
-        for (std::size_t hint = 0; hint <= keys.size() + 1; ++hint) {
-            const float hinted = ValueAt(keys, time, SegmentAt(keys, time, hint));
-            if (std::isnan(searched)) {
-                EXPECT_TRUE(std::isnan(hinted)) << "at " << time << " from " << hint;
-            } else {
-                EXPECT_EQ(hinted, searched) << "at " << time << " from " << hint;
-            }
-        }
-    }
-    EXPECT_FLOAT_EQ(ValueAt(keys, 0.35f), Lerp(1.0f, 4.0f, Eased(Ease::InQuad, 0.5f)));
-    EXPECT_EQ(ValueAt(keys, 0.5f), 6);
-    EXPECT_EQ(ValueAt(keys, 0.1f), 1);
-    EXPECT_EQ(ValueAt(std::vector<Keyframe<float>>{{0.5f, 7}}, 0.7f), 7);
 }
 
 }  // namespace
