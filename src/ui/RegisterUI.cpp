@@ -3,7 +3,7 @@
 #include "ui/markers/UIBlockNotice.h"
 
 #include "engine/assets/TypeRegistry.h"
-#include "ui/alert/UIPopupAlert.h"
+#include "ui/alerts/UIPopupAlert.h"
 #include "ui/alerts/UITextAlert.h"
 #include "ui/alerts/UIUnlockAlert.h"
 #include "ui/animation/FrameAnimations.h"

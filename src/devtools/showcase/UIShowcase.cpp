@@ -11,7 +11,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Stage.h"
 #include "engine/text/Localization.h"
-#include "ui/alert/PopupAlertSetting.h"
+#include "ui/alerts/PopupAlertSetting.h"
 #include "ui/alerts/TextAlertEvents.h"
 #include "ui/alerts/UnlockAlertEvents.h"
 #include "ui/animation/FrameAnimations.h"

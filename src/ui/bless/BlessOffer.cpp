@@ -5,7 +5,7 @@
 #include "GameBuilder/templates/AdUnitTemplate.h"
 #include "engine/text/Localization.h"
 #include "services/ads/AdsManager.h"
-#include "ui/alert/PopupAlertSetting.h"
+#include "ui/alerts/PopupAlertSetting.h"
 #include "ui/popup/PopupManager.h"
 #include "world/tvhouse/GameBuilderTVHouseSettings.h"
 #include "world/visitors/GameBuilderIdolYarrelSettings.h"

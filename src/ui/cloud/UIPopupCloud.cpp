@@ -9,7 +9,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/text/Localization.h"
 #include "services/social/SocialManager.h"
-#include "ui/alert/PopupAlertSetting.h"
+#include "ui/alerts/PopupAlertSetting.h"
 #include "ui/alerts/TextAlertEvents.h"
 #include "ui/popup/PopupManager.h"
 

@@ -6,7 +6,7 @@
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Text.h"
 #include "engine/text/Localization.h"
-#include "ui/alert/PopupAlertSetting.h"
+#include "ui/alerts/PopupAlertSetting.h"
 #include "ui/bless/BlessOffer.h"
 #include "ui/cloud/UIPopupCloud.h"
 #include "ui/popup/PopupManager.h"

@@ -3,7 +3,7 @@
 #include "engine/assets/Schema.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Template.h"
-#include "ui/alert/UIPopupAlert.h"
+#include "ui/alerts/UIPopupAlert.h"
 #include "ui/displays/GameUIManager.h"
 #include "ui/popup/GameBuilderPopupSettings.h"
 #include "ui/popup/PopupEvents.h"

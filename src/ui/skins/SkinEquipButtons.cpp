@@ -9,7 +9,7 @@
 #include "engine/canvas/Text.h"
 #include "engine/scene/Object.h"
 #include "engine/text/Localization.h"
-#include "ui/alert/PopupAlertSetting.h"
+#include "ui/alerts/PopupAlertSetting.h"
 #include "ui/popup/PopupManager.h"
 
 bool NPCSkinPurchaseButtonListener::GetEnabled() {

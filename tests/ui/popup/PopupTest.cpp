@@ -7,7 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/Pointers.h"
 #include "support/EngineTest.h"
-#include "ui/alert/UIPopupAlert.h"
+#include "ui/alerts/UIPopupAlert.h"
 #include "ui/displays/GameUIManager.h"
 #include "ui/popup/PopupEvents.h"
 #include "ui/popup/PopupManager.h"

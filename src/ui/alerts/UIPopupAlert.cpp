@@ -1,4 +1,4 @@
-#include "ui/alert/UIPopupAlert.h"
+#include "ui/alerts/UIPopupAlert.h"
 
 #include "engine/assets/Schema.h"
 #include "engine/canvas/Text.h"
