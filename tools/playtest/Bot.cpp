@@ -125,6 +125,11 @@ public:
                                 NameOf(*currency));
         }
         Milestone(fmt::format("holds {}; spent {} gems", held, gemsSpent));
+        std::string gems;
+        for (const auto& [what, count] : gemsFrom) {
+            if (count > 0) gems += fmt::format("{}{} from {}", gems.empty() ? "" : ", ", count, what);
+        }
+        if (!gems.empty()) Milestone("gems: " + gems);
         if (featureTimes.size() < 2) return;
         double shortest = 1e9, longest = 0;
         for (std::size_t index = 1; index < featureTimes.size(); ++index) {
@@ -142,7 +147,15 @@ private:
 
     void Milestone(const std::string& what) { output << Clock(Seconds()) << "  " << what << std::endl; }
 
-    void Took(const std::string& what) { ++taken[what]; }
+    // Counts what it took, and the gems that came with it.
+    void Took(const std::string& what) {
+        ++taken[what];
+        const long long gems = Gems();
+        gemsFrom[what] += gems - gemsSeen;
+        gemsSeen = gems;
+    }
+
+    static long long Gems() { return std::stoll(UserManager::Instance->GetCurrency(3).amount); }
 
     // Each step that is ready is done, as a player who follows the pointer does it.
     static void FollowTheTutorial() {
@@ -521,6 +534,8 @@ private:
     GameBuilderOfflineRewardSettings& offline;
     std::set<int> owned, opened;
     std::map<std::string, int> taken;
+    std::map<std::string, long long> gemsFrom;
+    long long gemsSeen = Gems();
     int adsWatched = 0, gemsSpent = 0;
     bool watchedThisGlance = false;
     std::vector<double> featureTimes;

@@ -120,22 +120,23 @@ WIG_BLOCKS = [
 ]
 
 # The order in which the buildings cost more, which is the order a player buys them in. Each district opens soon after
-# the one before; a feature comes every other building or so until all are there, and the plain workshops and leisure
-# of the last districts fill the later hours.
+# the one before, and a feature comes every other building or so until all are there, never two at one stroke: plain
+# ones follow the gazette, whose order pays out, and the TV house, whose ads bring coins. The fairground's plain
+# workshops and carousel fill the hours before the big wheel opens the hilltop.
 BUYING_ORDER = [
     "curl-salon", "yarn-house", "bun-bakery", "tea-garden", "braid-studio", "jam-cottage", "post-office", "honey-hut",
-    "acorn-bank", "treehouse", "tv-house", "dye-works", "gazette", "boat-shed", "bandstand", "bubble-baths",
-    "balloon-port", "ribbon-factory", "station", "hat-shop", "kitchen", "snooze-inn", "star-stage", "floss-stand",
-    "mole-stall", "toy-workshop", "dice-pavilion", "carousel", "big-wheel", "cloud-spinnery", "glasshouse",
+    "treehouse", "acorn-bank", "dye-works", "gazette", "boat-shed", "tv-house", "bubble-baths", "bandstand",
+    "balloon-port", "ribbon-factory", "station", "hat-shop", "kitchen", "snooze-inn", "star-stage", "mole-stall",
+    "dice-pavilion", "floss-stand", "toy-workshop", "carousel", "big-wheel", "cloud-spinnery", "glasshouse",
     "clock-tower", "golden-comb", "observatory",
 ]
 # How many times the price of the one before each building of BUYING_ORDER costs, from the yarn house on. They set how
 # long a player saves for each: tuned with the bot of tools/playtest (`bot S` and `bot S ads`) to the pace of a
-# building every few minutes at first, a feature every twenty to thirty minutes, and the last building after about
-# twelve hours, its price past 2^64.
+# building every few minutes at first, a feature every ten to thirty minutes with ads or without, the hilltop after
+# eight hours and the last building before sixteen, its price past 2^64.
 PRICE_STEPS = [
-    1.7, 1.82, 1.94, 2.06, 2.3, 4.5, 2.2, 1.5, 1.7, 1.5, 2.0, 1.5, 1.7, 5.5, 3.28, 3.51, 3.54, 4.4, 7.27, 6.85,
-    5.81, 3.96, 5.0, 4.72, 7.5, 10.0, 36.96, 44.6, 51.53, 51.93, 49.93, 44.58, 44.58
+    1.7, 1.82, 1.94, 2.06, 2.3, 7.12, 2.42, 1.3, 1.5, 1.5, 2.0, 1.5, 15.0, 4.0, 6.0, 20.0, 1.43, 4.0, 3.76, 9.0, 3.18,
+    4.5, 10.5, 6.0, 72.0, 10000.0, 11000.0, 260.0, 3.0, 30.0, 8.0, 10.0, 20.0
 ]
 
 TIMES = {"wigs": 8, "coins": 6, "hearts": 10}

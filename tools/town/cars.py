@@ -131,9 +131,8 @@ def main():
     en["Car_Beep"], ko["Car_Beep"] = "Beep!", "빵빵!"
     en["Car_Ching"], ko["Car_Ching"] = "Ka-ching!", "짤랑!"
     write("Database/Templates/BoxTables/reward-car", {"class": "GameBoxTable", "RandomOnceDatas": [
-        {"Item": "Database/Items/coins-production", "Amount": "45"},
+        {"Item": "Database/Items/coins-production", "Amount": "10"},
         {"Item": "Database/Items/hearts", "Amount": "15"},
-        {"Item": "Database/Items/gems", "Amount": "1"},
         {"Item": "Database/Items/carrot", "Amount": "1"},
         {"Item": "Database/Items/berry", "Amount": "1"}]})
 

@@ -27,8 +27,8 @@ protected:
     ShopPopupTest() { PosterAdService::faults = {}; }
     ~ShopPopupTest() override { PosterAdService::faults = {}; }
 
-    void Start() {
-        Launch();
+    void Start(std::string_view save = {}) {
+        Launch(save);
         Play("town");
     }
     // The card of an offer, once the shop shows it.
@@ -55,8 +55,17 @@ protected:
                          handfulOfHearts = 7;
 };
 
-TEST_F(ShopPopupTest, AnAdOfferUsedUpForTheDayShowsTheTimeUntilItComesBack) {
+TEST_F(ShopPopupTest, TheCoinsForAnAdWaitForTheTVHouse) {
     Start();
+    Play("tap ShopButton\nuntil ShopPopup/Panel\nwait 0.5");
+    ASSERT_TRUE(Row(handfulOfCoins));
+    EXPECT_TRUE(Shows(handfulOfCoins, "LockPanel"));
+    EXPECT_EQ(TextOf(handfulOfCoins, "LockPanel/Need"), "Needs TV house");
+    EXPECT_FALSE(Shows(handfulOfCoins, "Unlocked"));
+}
+
+TEST_F(ShopPopupTest, AnAdOfferUsedUpForTheDayShowsTheTimeUntilItComesBack) {
+    Start("complete");
     Play("tap ShopButton\nuntil ShopPopup/Panel\nwait 0.5");
     ASSERT_TRUE(Row(handfulOfCoins));
     EXPECT_EQ(TextOf(handfulOfCoins, "Limit"), "3/3");
@@ -80,7 +89,7 @@ TEST_F(ShopPopupTest, AnAdOfferUsedUpForTheDayShowsTheTimeUntilItComesBack) {
 }
 
 TEST_F(ShopPopupTest, AnAdClosedEarlyGrantsNothing) {
-    Start();
+    Start("complete");
     Play("tap ShopButton\nuntil ShopPopup/Panel\nwait 0.5");
     const std::string coins = Amount(1);
     Buy(handfulOfCoins);

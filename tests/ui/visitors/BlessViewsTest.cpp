@@ -23,6 +23,8 @@ protected:
         Launch("visitors");
         Play("town\nwait 1");
         bless = &GameDatabase::Instance->IdolYarrelSettings();
+        // A blessing of a minute rather than the stage's ten, so that the tests see one end.
+        bless->BlessDuration = 60;
     }
     static bool Sounding(const std::string& path) {
         const AudioClip* clip = Assets::Find<AudioClip>(path);
