@@ -52,7 +52,7 @@ TEST_F(CustomerPopupTest, AVisitIsSentHurriedAndCollectedInEachWay) {
     Boot();
     Open();
     Play("expect CustomerPopup/Panel/Body/Look/Name Clementine\nexpect CustomerPopup/Panel/Body/Level Lv.1");
-    Play("expect CustomerPopup/Panel/Body/Level/Bar \"0 / 6\"\nexpect CustomerPopup/Panel/Body/Reward/Item 3");
+    Play("expect CustomerPopup/Panel/Body/Level/Bar \"0 / 6\"\nexpect CustomerPopup/Panel/Body/Reward/Item 1");
     Play("tap CustomerPopup/Panel/Body/Buttons/StartButton\nwait 1.2");
     Play("expect CustomerPopup/Panel/Body/Away/Bar 00:04:5\nexpect-no CustomerPopup/Panel/Body/Buttons");
 
@@ -63,7 +63,7 @@ TEST_F(CustomerPopupTest, AVisitIsSentHurriedAndCollectedInEachWay) {
     Play("expect CustomerPopup/Panel/Body/Buttons/GetButton\nexpect CustomerPopup/Panel/Body/Buttons/AdCount 5/5");
     Shot("customer-ready");
     Play("tap CustomerPopup/Panel/Body/Buttons/GetButton\nwait 0.3");
-    EXPECT_EQ(Currency(3), gems - 5 + 3);
+    EXPECT_EQ(Currency(3), gems - 5 + 1);
     Play("expect CustomerPopup/Panel/Body/Look/Floating/Exp +3\nexpect CustomerPopup/Panel/Body/Buttons/StartButton");
 
     // The bonus, chosen without a star to pay it, falls back to the plain reward; with one it doubles.
@@ -73,14 +73,14 @@ TEST_F(CustomerPopupTest, AVisitIsSentHurriedAndCollectedInEachWay) {
     Play(
         "tap CustomerPopup/Panel/Body/Buttons/StartButton\nwait 0.3\naway 301\nwait 1.2\ntap "
         "CustomerPopup/Panel/Body/Buttons/GetButton\nwait 0.3");
-    EXPECT_EQ(Currency(3), gems + 1);
+    EXPECT_EQ(Currency(3), gems - 3);
     const int stars = Currency(4);
     UserManager::Instance->AddCurrency(4, "2");
     Play(
         "tap CustomerPopup/Panel/Body/Buttons/StartButton\nwait 0.3\naway 601\nwait 1.2\nexpect "
         "CustomerPopup/Panel/Body/Reward/Double");
     Play("tap CustomerPopup/Panel/Body/Buttons/GetButton\nwait 0.3");
-    EXPECT_EQ(Currency(3), gems + 7) << "two times three gems for a star";
+    EXPECT_EQ(Currency(3), gems - 1) << "two gems for a star rather than one";
     EXPECT_EQ(Currency(4), stars + 1);
     EXPECT_EQ(Clementine().Entry().exp, 12);
 
@@ -90,7 +90,7 @@ TEST_F(CustomerPopupTest, AVisitIsSentHurriedAndCollectedInEachWay) {
         "tap CustomerPopup/Panel/Body/Buttons/StartButton\nwait 0.3\naway 901\nwait 1.2\nexpect-no "
         "CustomerPopup/Panel/Body/Buttons/AdButton");
     Play("tap CustomerPopup/Panel/Body/Buttons/TicketButton\nwait 0.3");
-    EXPECT_EQ(Currency(3), gems + 7 + 9);
+    EXPECT_EQ(Currency(3), gems - 1 + 3);
     EXPECT_EQ(GameDatabase::Instance->CustomerSettings().RemainAdCount(), 4);
     for (int i = 0; i < 4; ++i) UserManager::Instance->UseCustomerSettingAdCount();
     Play(
