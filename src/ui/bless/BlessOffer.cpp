@@ -10,7 +10,8 @@
 #include "world/tvhouse/GameBuilderTVHouseSettings.h"
 #include "world/visitors/GameBuilderIdolYarrelSettings.h"
 
-void BlessOffer::Show(GameBuilderIdolYarrelSettings& settings, GameBuilderTVHouseSettings& tickets) {
+void BlessOffer::Show(GameBuilderIdolYarrelSettings& settings, GameBuilderTVHouseSettings& tickets,
+                      std::function<void()> yes, std::function<void()> no) {
     if (!PopupManager::Instance) return;
     if (settings.RunBless()) {
         PopupManager::Instance->Show(PopupType::BlessTimer);
@@ -23,7 +24,8 @@ void BlessOffer::Show(GameBuilderIdolYarrelSettings& settings, GameBuilderTVHous
     alert.no = Localization::Translate("No");
     alert.yes = Localization::Translate("WatchAd");
     // Settings are content, which outlives every popup.
-    alert.yesEvent = [&settings, &tickets] { Accept(settings, tickets); };
+    alert.noEvent = std::move(no);
+    alert.yesEvent = yes ? std::move(yes) : std::function<void()>([&settings, &tickets] { Accept(settings, tickets); });
     alert.yesAd = tickets.HasTicket();
     PopupManager::Instance->ShowAlert(alert);
 }

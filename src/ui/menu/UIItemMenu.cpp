@@ -97,7 +97,19 @@ void UIItemMenuIdolYarrel::Check(ContentCheck& check) const {
 }
 
 void UIItemMenuIdolYarrel::Click() {
-    BlessOffer::Show(*idolYarrelSettings, *tvHouseSettings);
+    const Handle<UIItemMenuIdolYarrel> self(this);
+    BlessOffer::Show(
+        *idolYarrelSettings, *tvHouseSettings,
+        [self] {
+            if (self) self->ClickYes();
+        },
+        [self] {
+            if (self) self->ClickNo();
+        });
+}
+
+void UIItemMenuIdolYarrel::ClickYes() {
+    BlessOffer::Accept(*idolYarrelSettings, *tvHouseSettings);
 }
 
 void UIItemMenuCloud::Describe(Schema<UIItemMenuCloud>& schema) {

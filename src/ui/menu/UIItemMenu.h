@@ -80,6 +80,10 @@ public:
     static void Describe(Schema<UIItemMenuIdolYarrel>& schema);
     void Check(ContentCheck& check) const override;
 
+    // The offer's answers: yes spends a ticket, or watches a poster, for the blessing.
+    void ClickYes();
+    void ClickNo() {}
+
 private:
     void Click() override;
 
