@@ -135,8 +135,8 @@ BUYING_ORDER = [
 # building every few minutes at first, a feature every ten to thirty minutes with ads or without, the hilltop after
 # eight hours and the last building before sixteen, its price past 2^64.
 PRICE_STEPS = [
-    1.7, 1.82, 1.94, 2.06, 2.3, 7.12, 2.42, 1.3, 1.5, 1.5, 2.0, 1.5, 25.0, 2.4, 6.0, 20.0, 1.43, 6.0, 2.5, 9.0, 3.18,
-    4.5, 10.5, 4.0, 108.0, 10000.0, 11000.0, 200.0, 1.2, 10.0, 8.0, 10.0, 20.0
+    1.7, 1.82, 1.94, 2.06, 2.3, 7.12, 2.42, 1.3, 1.5, 1.5, 2.0, 1.5, 25.0, 2.4, 6.0, 20.0, 1.43, 5.4, 2.5, 9.0, 3.18,
+    4.5, 10.5, 3.7, 108.0, 10000.0, 11000.0, 200.0, 1.2, 10.0, 8.0, 10.0, 20.0
 ]
 
 TIMES = {"wigs": 8, "coins": 6, "hearts": 10}
