@@ -18,6 +18,7 @@
 #include "engine/text/Localization.h"
 #include "ui/blocks/UIGroupNumber.h"
 #include "ui/tabs/UITabController.h"
+#include "ui/widgets/CardLook.h"
 
 void NewUIPopupBlockList::Describe(Schema<NewUIPopupBlockList>& schema) {
     schema.Required("blockTypes", &NewUIPopupBlockList::blockTypes);
@@ -108,12 +109,9 @@ void NewUIItemBlockList::Init() {
     }
     needDescriptionText->SetTerm("F_Need", {{"TARGET", target}});
 
-    const bool unlocked = block.Unlocked();
-    nameText->material = unlocked ? nameTextMaterialOn : textMaterialOff;
-    descriptionText->material = unlocked ? descriptionTextMaterialOn : textMaterialOff;
-    bgEffect->factor = unlocked ? 0 : 1;
-    iconEffect->factor = unlocked ? 0 : 1;
-    (unlocked ? unlockPanel : lockPanel)->SetActive(true);
+    CardLook{*nameText,          *descriptionText,          bgEffect,       iconEffect, *unlockPanel, *lockPanel,
+             nameTextMaterialOn, descriptionTextMaterialOn, textMaterialOff}
+        .Show(block.Unlocked());
 
     purchaseButton->Initialize(this);
 }

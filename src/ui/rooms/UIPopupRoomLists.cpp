@@ -16,34 +16,13 @@
 #include "engine/render/Material.h"
 #include "engine/text/Localization.h"
 #include "ui/popup/PopupManager.h"
+#include "ui/widgets/CardLook.h"
 
 namespace {
 
 std::string Scaled(const std::string& text) {
     return "<scale=0.9>" + text + "</scale>";
 }
-
-// What a card changes when it is locked: its texts' look, its greyed pictures and which panel shows.
-struct CardLook {
-    Text& name;
-    Text& description;
-    GreyOut* background;
-    GreyOut* icon;
-    Object& unlockPanel;
-    Object& lockPanel;
-    Material* nameOn;
-    Material* descriptionOn;
-    Material* off;
-
-    void Show(bool unlocked) const {
-        name.material = unlocked ? nameOn : off;
-        description.material = unlocked ? descriptionOn : off;
-        if (background) background->factor = unlocked ? 0 : 1;
-        if (icon) icon->factor = unlocked ? 0 : 1;
-        unlockPanel.SetActive(unlocked);
-        lockPanel.SetActive(!unlocked);
-    }
-};
 
 void ShowPrice(GameCurrency& currency, const std::string& cost, Image& icon, Text& text) {
     icon.Owner().SetActive(true);
