@@ -15,6 +15,7 @@
 #include "engine/navigation/RegisterNavigation.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RegisterPhysics.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/Rendering.h"
 #include "engine/scene/Layers.h"
@@ -61,7 +62,7 @@ void Engine::Simulate(float realSeconds) {
     Lifecycle::Run(Lifecycle::Phase::Update);
     RoutineState::ResumeDue(Wait::Phase::Frame);
     Tweens::Update();
-    Animator::UpdateAll();
+    Animator::UpdateAll(Camera::Views());
     // Whatever appeared during this frame starts before it is first drawn.
     Lifecycle::StartNewcomers();
     Lifecycle::Run(Lifecycle::Phase::LateUpdate);

@@ -79,8 +79,8 @@ def motion_track(part):
         track = {"position.x+": [0, r2(a / UNITS), 0, r2(-a / UNITS), 0]}
     else:
         track = {"scale*": [1, 1 + a, 1]}
-    return {"controller": {"states": {"Move": {"length": part.period, "loop": True, "ease": "InOutSine",
-                                               "randomStart": True, "tracks": track}}}}
+    return {"cullsUnseen": True, "controller": {"states": {"Move": {
+        "length": part.period, "loop": True, "ease": "InOutSine", "randomStart": True, "tracks": track}}}}
 
 
 PIECES = town_scenery.scenery()
@@ -289,11 +289,11 @@ def scenery_template():
     for index, (x, y, period) in enumerate([(-2.2, 0.5, 3.2), (1.4, 0.8, 3.8), (0.4, -0.7, 3.5), (-1.2, -0.3, 4.1),
                                             (2.6, -0.2, 3.3)]):
         add(thing(f"Ripple {index + 1}", lx + x, ly + y, sprite("ripple", "Path", 5),
-                  Animator={"controller": {"states": {"Flow": {
+                  Animator={"cullsUnseen": True, "controller": {"states": {"Flow": {
                       "length": period, "loop": True, "ease": "InOutSine", "randomStart": True,
                       "tracks": {"position.x+": [0, 0.12, 0], "SpriteRenderer.color.a": [0.2, 1, 0.2]}}}}}))
     add(thing("Lily pad", lx - 1.0, ly - 0.9, sprite("lily-pad", "Path", 5),
-              Animator={"controller": {"states": {"Float": {"length": 4.4, "loop": True, "ease": "InOutSine",
+              Animator={"cullsUnseen": True, "controller": {"states": {"Float": {"length": 4.4, "loop": True, "ease": "InOutSine",
                                                             "tracks": {"rotation+": [0, 6, 0, -6, 0]}}}}}))
     add(standing("Rowboat", "rowboat", lx - 1.5, ly + 0.1))
     for index, (x, y) in enumerate([(lx - 3.7, ly - 0.6), (lx + 3.7, ly + 0.5), (lx - 3.2, ly + 1.2),
@@ -365,7 +365,7 @@ def scenery_template():
         add(dict(name=f"Bunting {index + 1}", position=[r2(a), BUNTING_Y], SortingGroup={"sortingLayer": "Default"},
                  children=[dict(name="Flags", position=[r2(span / 2), POLE_TOP], scale=[r2(span / 3), 1],
                                 SpriteRenderer=sprite("bunting", order=1),
-                                Animator={"controller": {"states": {"Flutter": {
+                                Animator={"cullsUnseen": True, "controller": {"states": {"Flutter": {
                                     "length": 2.4 + 0.3 * (index % 3), "loop": True, "ease": "InOutSine",
                                     "randomStart": True, "tracks": {"scale.y*": [1, 1.12, 1]}}}}})]))
     ground.block(-28, BUNTING_Y - 0.3, -9.5, BUNTING_Y + 0.3)

@@ -9,6 +9,7 @@
 #include "engine/input/Pointers.h"
 #include "engine/platform/Folders.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Rendering.h"
 #include "playtest/Driver.h"
 
@@ -70,7 +71,7 @@ BENCHMARK(FinishedTownLogicAfterDrawing)->Unit(benchmark::kMillisecond);
 // The animators of the town, its trees, buildings, people and cars, for one frame.
 void FinishedTownAnimators(benchmark::State& state) {
     FinishedTown town;
-    for (auto _ : state) Animator::UpdateAll();
+    for (auto _ : state) Animator::UpdateAll(Camera::Views());
 }
 BENCHMARK(FinishedTownAnimators)->Unit(benchmark::kMicrosecond);
 

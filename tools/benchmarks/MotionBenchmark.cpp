@@ -62,7 +62,7 @@ void AnimatorFrame(benchmark::State& state) {
         Object::Create("Body", &figure);
         figure.Add<Animator>(&controller);
     }
-    RunFrames(state, Animator::UpdateAll);
+    RunFrames(state, [] { Animator::UpdateAll({}); });
 }
 BENCHMARK(AnimatorFrame)->Arg(100)->Arg(2000)->Unit(benchmark::kMicrosecond);
 

@@ -252,8 +252,8 @@ def motion(part):
         track, ease = {"scale*": [1, 1.25, 1], "position.y+": [0, r2(a), 0]}, "InOutSine"
     else:
         track, ease = {"scale*": [1, 1 + a, 1]}, "InOutSine"
-    return {"controller": {"states": {"Move": {"length": part["period"], "loop": True, "ease": ease,
-                                               "randomStart": True, "tracks": track}}}}
+    return {"cullsUnseen": True, "controller": {"states": {"Move": {
+        "length": part["period"], "loop": True, "ease": ease, "randomStart": True, "tracks": track}}}}
 
 
 def look(slug, drawn):

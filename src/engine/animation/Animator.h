@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 
 #include "engine/scene/Component.h"
 
@@ -38,19 +39,32 @@ public:
     // values back first.
     void Rebind();
 
-    // For the engine.
-    static void UpdateAll();
+    // For the engine. `views` are the parts of the world that are seen.
+    static void UpdateAll(std::span<const Rect> views);
 
     float speed = 1;
     bool unscaled = false;
     bool keepsState = false;
+    // While what is drawn below it lies outside every view, it writes no keyed values and advances only every few
+    // frames, by all the time since; it still changes state and raises events, and shows where it is as it comes
+    // near. Only for keys that move, turn and scale what they draw a little way.
+    bool cullsUnseen = false;
 
 private:
     void OnEnable() override;
     void OnDisable() override;
+    bool IsSeen(std::span<const Rect> views) const;
+    // How far from its object anything drawn below it reaches.
+    float MeasureReach() const;
     // Null without a controller.
     AnimatorPlayback* Playback() const;
 
     AnimatorController* controller;
     mutable std::unique_ptr<AnimatorPlayback> playback;
+    // Measured once it has shown itself; below zero until then.
+    float reach = -1;
+    // While unseen: the frames until it advances, and the time it has gathered for then.
+    int framesToSkip = 0;
+    float skippedSeconds = 0;
+    bool wasUnseen = false;
 };

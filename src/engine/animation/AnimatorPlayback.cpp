@@ -99,7 +99,7 @@ void AnimatorPlayback::Bind(Object& root) {
     }
 }
 
-void AnimatorPlayback::Advance(Animator& animator, float seconds) {
+void AnimatorPlayback::Advance(Animator& animator, float seconds, bool shows) {
     if (!isBound) Bind(animator.Owner());
     startedOver = false;
     Face();
@@ -110,7 +110,7 @@ void AnimatorPlayback::Advance(Animator& animator, float seconds) {
     for (Parameter& parameter : parameters) {
         if (parameter.isUsedUp) parameter = {};
     }
-    Show();
+    if (shows) Show();
 }
 
 // Standing still keeps the last facing.

@@ -26,7 +26,8 @@ public:
     void StartOver();
     void Unbind();
 
-    void Advance(Animator& animator, float seconds);
+    // Without `shows`, it writes none of its keyed values.
+    void Advance(Animator& animator, float seconds, bool shows);
 
 private:
     using Motion = AnimatorController::Motion;

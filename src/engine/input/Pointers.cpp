@@ -1,6 +1,7 @@
 #include "engine/input/Pointers.h"
 
 #include "engine/base/Guard.h"
+#include "engine/base/Time.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/input/Input.h"
 #include "engine/input/PointerSearch.h"
@@ -11,6 +12,8 @@ using namespace PointerSearch;
 
 // In canvas pixels. A press that strays no further is still a tap.
 constexpr float dragThreshold = 16;
+// A pointer that neither moves nor presses looks again this often for what has come under it.
+constexpr float stillLookSeconds = 0.1f;
 
 // Calls every listening handler of one kind on an object, which may be null.
 template <class Handler>
@@ -36,8 +39,12 @@ private:
     void BeginDrag();
     void Release(Object* hit);
     void CancelPress();
+    Object* LookUp(bool moved);
 
     PointerEvent event;
+    Handle<Object> lastHit;
+    bool hitSomething = false;
+    float sinceLook = 0;
     bool byTouch = false;
     bool strayed = false;
     std::vector<Handle<Object>> hovered;
@@ -58,7 +65,7 @@ void Dispatcher::Run() {
 
     // A lifted finger hovers over nothing.
     const bool present = !byTouch || Input::PointerHeld() || Input::PointerReleased();
-    Object* hit = present ? Pointers::TopAt(event.position) : nullptr;
+    Object* hit = present ? LookUp(moved) : nullptr;
     Hover(dragged ? dragged.Get() : hit);
     if (Input::PointerPressed()) {
         Press(hit);
@@ -67,6 +74,19 @@ void Dispatcher::Run() {
     }
     if (Input::PointerReleased()) Release(hit);
     if (event.wheel != 0) Send(Nearest<IWheelHandler>(hit), &IWheelHandler::OnWheel, event);
+}
+
+Object* Dispatcher::LookUp(bool moved) {
+    sinceLook += Time::UnscaledDelta();
+    const bool acts = Input::PointerPressed() || Input::PointerReleased() || event.wheel != 0;
+    // What was under it may have gone since.
+    const bool gone = hitSomething && (!lastHit || !lastHit->IsActive());
+    if (moved || acts || gone || sinceLook >= stillLookSeconds) {
+        lastHit = Pointers::TopAt(event.position);
+        hitSomething = lastHit;
+        sinceLook = 0;
+    }
+    return lastHit.Get();
 }
 
 void Dispatcher::Hover(Object* hit) {

@@ -59,6 +59,12 @@ bool Camera::AnySees(const Renderer& renderer) {
     return std::ranges::any_of(enabledCameras, [&](const Camera* camera) { return camera->Sees(renderer); });
 }
 
+std::vector<Rect> Camera::Views() {
+    std::vector<Rect> views;
+    for (const Camera* camera : enabledCameras) views.push_back(camera->View());
+    return views;
+}
+
 Rect Camera::Viewport() const {
     return viewport.value_or(Rect{{}, Screen::Size()});
 }

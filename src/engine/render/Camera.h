@@ -19,6 +19,8 @@ public:
     // The enabled cameras, from the least depth to the greatest.
     static std::vector<Camera*> All();
     static bool AnySees(const Renderer& renderer);
+    // What the enabled cameras see, in the world.
+    static std::vector<Rect> Views();
 
     // Its part of the screen.
     Rect Viewport() const;

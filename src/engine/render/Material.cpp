@@ -53,8 +53,12 @@ Material::Value Material::Get(std::string_view name) const {
 }
 
 void Material::Set(std::string_view name, Value value) {
-    properties[std::string(name)] = value;
-    OnLoaded();
+    if (const auto found = properties.find(name); found != properties.end()) {
+        found->second = value;
+    } else {
+        properties.emplace(name, value);
+    }
+    if (name == tintName || name == greyName) OnLoaded();
 }
 
 float Material::GetFloat(std::string_view name) const {

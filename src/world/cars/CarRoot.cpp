@@ -25,7 +25,10 @@ void CarRoot::Init(GameCar& car) {
     carVisual = look;
     if (car.VisualSpriteLibraryAsset) look.Add<SpriteLibrary>(car.VisualSpriteLibraryAsset);
     if (car.UseNightMaterial) IMaterialSetterInterface::SetAll(look, car.NightMaterial);
-    if (car.Animator) animator = look.Add<Animator>(car.Animator);
+    if (car.Animator) {
+        animator = look.Add<Animator>(car.Animator);
+        animator->cullsUnseen = true;
+    }
     if (car.UseSmokeVisualEffect && VisualEffectsManager::Instance) {
         VisualEffectsManager::Instance->Show(car.SmokeVisualEffectEntry, Owner());
     }

@@ -32,7 +32,10 @@ void NPCRoot::Init(GameNPC& newNpc, WaypointTemplate& route, INPCListener* liste
         sprite->sortPoint = npc->SpriteSortPoint;
     }
     if (npc->VisualSpriteLibraryAsset) Owner().Add<NPCSkinBehaviour>().Init(*npc, look);
-    if (npc->Animator) animator = look.Add<Animator>(npc->Animator);
+    if (npc->Animator) {
+        animator = look.Add<Animator>(npc->Animator);
+        animator->cullsUnseen = true;
+    }
     if (npc->UseSmokeVisualEffect && VisualEffectsManager::Instance) {
         VisualEffectsManager::Instance->Show(npc->SmokeVisualEffectEntry, Owner());
     }

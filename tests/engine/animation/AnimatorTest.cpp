@@ -116,6 +116,26 @@ TEST_F(AnimatorTest, RaisesEachEventOncePerPass) {
     EXPECT_FALSE(body->IsActive());
 }
 
+TEST_F(AnimatorTest, OneThatCullsWritesNothingOutOfViewButKeepsTimeAndEvents) {
+    Spawn(R"({"Camera": {"size": 5}})");
+    Object& root = Spawn(R"j({"position": [100, 0], "Puppet": {}, "Animator": {"cullsUnseen": true, "controller": {
+        "states": {"Loop": {"length": 1, "loop": true, "tracks": {"Puppet.text": ["a", "b"]},
+                            "events": [[0.25, "Puppet.Note(x)"]]}}}}})j");
+    const auto& puppet = root.Require<Puppet>();
+    Frames();
+    EXPECT_EQ(puppet.text, "a") << "it shows itself once, wherever it is";
+    Wait(0.6f);
+    EXPECT_EQ(puppet.text, "a");
+    EXPECT_EQ(puppet.notes, "x");
+
+    root.SetPosition(Vec2(3, 0));
+    Frames(4);
+    EXPECT_EQ(puppet.text, "b") << "it shows where its clip is once it comes into view";
+    Wait(1);
+    EXPECT_EQ(puppet.notes, "xx");
+    EXPECT_EQ(puppet.text, "b");
+}
+
 TEST_F(AnimatorTest, FacesTheWayItLastMoved) {
     AddContent("Left.json", R"({"class": "AnimationClip", "tracks": {"Puppet.text": "left"}})");
     Make(R"("states": {"Walk": {"directions": {"left": "Left", "down": {"tracks": {"Puppet.text": "down"}}}}})");

@@ -105,6 +105,32 @@ TEST_F(CanvasTest, SiblingOrderDecidesHitsAndAMaskClipsThem) {
     EXPECT_THAT(HitsAt({1050, 550}), ElementsAre("Flat", "Back")) << "a scale of 0 on z is harmless";
 }
 
+TEST_F(CanvasTest, AStillPointerHoversWhatComesUnderItSoonAndAPressAtOnce) {
+    Object& screen = Screen(R"(
+        { "name": "Lid", "anchor": "bottom-left", "position": [100, 100], "size": [200, 200], "Image": {},
+          "Button": {} })");
+    MoveTo({200, 200});
+    const auto& lid = screen.Find("Lid")->Require<Button>();
+    EXPECT_EQ(lid.State(), ControlState::Hovered);
+
+    Object& cover = Spawn(R"({ "name": "Cover", "anchor": "bottom-left", "position": [150, 150], "size": [100, 100],
+        "Image": {}, "Button": {} })",
+                          &screen);
+    const auto& front = cover.Require<Button>();
+    Wait(0.15f);
+    EXPECT_EQ(front.State(), ControlState::Hovered) << "what appeared under the pointer";
+    EXPECT_EQ(lid.State(), ControlState::Normal);
+
+    cover.Destroy();
+    Frames(2);
+    EXPECT_EQ(lid.State(), ControlState::Hovered) << "what was under it went";
+    Object& second = Spawn(R"({ "name": "Second", "anchor": "bottom-left", "position": [150, 150],
+        "size": [100, 100], "Image": {}, "Button": {} })",
+                           &screen);
+    Press({200, 200});
+    EXPECT_EQ(second.Require<Button>().State(), ControlState::Pressed) << "a press looks again";
+}
+
 TEST_F(CanvasTest, AnImageCanStandItsSpritesOnTheirOwnPivots) {
     // The rabbit is 92 x 150 about (46, 104) from its top left, the sheep 106 x 120 about (53, 74).
     Object& canvas = Screen(R"(
