@@ -13,6 +13,7 @@ struct BoundCall {
 };
 
 std::size_t totalSubscriptions = 0;
+std::uint64_t filledLists = 0;
 
 }  // namespace
 
@@ -31,7 +32,10 @@ std::vector<EventBase::Subscription> EventBase::LiveWithout(Predicate unwanted) 
 void EventBase::Replace(List list) {
     if (subscriptions) totalSubscriptions -= subscriptions->size();
     subscriptions = list && !list->empty() ? std::move(list) : nullptr;
-    if (subscriptions) totalSubscriptions += subscriptions->size();
+    if (subscriptions) {
+        totalSubscriptions += subscriptions->size();
+        ++filledLists;
+    }
 }
 
 EventBase& EventBase::operator=(const EventBase& other) {
@@ -81,6 +85,10 @@ void EventBase::CopyBindings(const EventBase& other, const Remap& remap) {
 
 std::size_t EventBase::TotalSubscriptions() {
     return totalSubscriptions;
+}
+
+std::uint64_t EventBase::FilledLists() {
+    return filledLists;
 }
 
 void EventBase::CallBound(const Subscription& subscription, Tracked& receiver, double number) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <type_traits>
@@ -31,6 +32,8 @@ public:
     void CopyBindings(const EventBase& other, const class Remap& remap);
     // Subscriptions held by all events together, to watch for leaks.
     static std::size_t TotalSubscriptions();
+    // Counts every time that any event was given a list of listeners: it has not changed, no event has gained one.
+    static std::uint64_t FilledLists();
 
 protected:
     using MethodBytes = std::array<std::byte, 2 * sizeof(void*)>;

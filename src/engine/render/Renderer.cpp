@@ -9,6 +9,11 @@
 namespace {
 
 LiveList<Renderer> enabledRenderers;
+// The enabled renderers that someone listens to, as they were when `listenedAt` was what FilledLists gave; looked for
+// again after any event gained a listener or any renderer came or went.
+std::vector<Renderer*> listened;
+std::uint64_t listenedAt = 0;
+bool renderersChanged = true;
 
 }  // namespace
 
@@ -60,12 +65,23 @@ LiveList<Renderer>& Renderer::Enabled() {
     return enabledRenderers;
 }
 
+bool Renderer::IsListened() const {
+    return OnBecameVisible.HasListeners() || OnBecameInvisible.HasListeners();
+}
+
 void Renderer::ReportVisibility() {
-    enabledRenderers.ForEach([](Renderer& renderer) {
-        if (renderer.OnBecameVisible.HasListeners() || renderer.OnBecameInvisible.HasListeners()) {
-            renderer.SetReportedVisible(renderer.IsVisible());
-        }
-    });
+    if (std::exchange(renderersChanged, false) || listenedAt != EventBase::FilledLists()) {
+        listenedAt = EventBase::FilledLists();
+        listened.clear();
+        enabledRenderers.ForEach([](Renderer& renderer) {
+            if (renderer.IsListened()) listened.push_back(&renderer);
+        });
+    }
+    // A listener may disable others, which are freed only at the end of the frame.
+    for (std::size_t i = 0; i < listened.size(); ++i) {
+        Renderer& renderer = *listened[i];
+        if (renderer.IsActiveAndEnabled() && renderer.IsListened()) renderer.SetReportedVisible(renderer.IsVisible());
+    }
 }
 
 void Renderer::SetReportedVisible(bool visible) {
@@ -84,9 +100,11 @@ void Renderer::OnCreate() {
 
 void Renderer::OnEnable() {
     enabledRenderers.Add(this);
+    renderersChanged = true;
 }
 
 void Renderer::OnDisable() {
     enabledRenderers.Remove(this);
+    renderersChanged = true;
     SetReportedVisible(false);
 }

@@ -65,6 +65,7 @@ protected:
 
 private:
     void SetReportedVisible(bool visible);
+    bool IsListened() const;
 
     std::unique_ptr<Material> ownMaterial;
     const Material* ownMaterialSource = nullptr;

@@ -47,6 +47,19 @@ TEST_F(CameraTest, ReportsMovesAndVisibilityWithoutDrawing) {
     EXPECT_EQ(calls, "moved in out moved in out ");
 }
 
+TEST_F(CameraTest, ReportsTheVisibilityOfARendererListenedToLongAfterItCame) {
+    Camera& camera = AddCamera();
+    auto& sprite = Spawn(R"({"SpriteRenderer": {"sprite": "Test/red"}})").Require<SpriteRenderer>();
+    Frames(3);
+    std::string calls;
+    sprite.OnBecameVisible.Subscribe(&camera, [&] { calls += "in "; });
+    Frames();
+    sprite.OnBecameInvisible.Subscribe(&camera, [&] { calls += "out "; });
+    sprite.Owner().SetPosition(Vec2(50, 0));
+    Frames();
+    EXPECT_EQ(calls, "in out ");
+}
+
 TEST_F(CameraTest, CapturesAnUprightPictureWhileDisabledAndReportsAFailedSave) {
     Camera& camera = AddCamera();
     camera.SetEnabled(false);
