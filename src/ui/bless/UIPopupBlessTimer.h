@@ -30,8 +30,8 @@ private:
     GameBuilderIdolYarrelSettings* idolYarrelSettings = nullptr;
 };
 
-// The hair stand's display: its sparkle is on while a blessing runs. It follows the blessing's start and end only;
-// the authored state stands until the first of them.
+// The hair stand's display: its sparkle is on while a blessing runs. It takes the blessing's state when it starts,
+// so that a blessing that outlived a relaunch or a room still sparkles, and then follows its start and end.
 class UIDisplayStandBehaviour final : public Component {
 public:
     static void Describe(Schema<UIDisplayStandBehaviour>& schema);

@@ -95,7 +95,8 @@ TEST_F(BlessViewsTest, TheBlessingRunsOnAcrossARestart) {
     Restart(20);
     Play("town\nwait 1.5");
     EXPECT_TRUE(GameDatabase::Instance->IdolYarrelSettings().RunBless());
-    Play("expect-no MenuButton/BlessRedDot");
+    // The stage's timer started the blessing while the town was built, before the shelf's display was made.
+    Play("expect-no MenuButton/BlessRedDot\nexpect Stand/BlessSparkle");
     OpenMenu();
     // Some of the minute went by while the game was closed and while the town loaded.
     Play("tap BlessButton\nuntil BlessTimerPopup/Panel/Body/Bar\nwait 0.3");
