@@ -200,7 +200,7 @@ REQUIRES = {"kitchen": "station", "gazette": "curl-salon"}
 MENUS = {"wigs": [], "coins": [], "hearts": [], "recipes": ["Recipe"], "station": ["Station"],
          "mission": ["SpecialMission"], "treasure": ["Box"], "music": ["BGM"], "whack": ["Zandler"],
          "dice": ["Monopoly"], "blessing": ["Bless", "IdolYarrel"], "present": ["PimsyPresent"],
-         "visitor": ["FlyingTobbo"]}
+         "visitor": ["FlyingTobbo"], "tickets": ["VIP"]}
 
 
 def write(path, data, note=None):
