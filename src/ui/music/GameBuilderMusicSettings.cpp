@@ -47,8 +47,9 @@ void GameBuilderMusicSettings::Init() {
     GameAudioManager::OnAudioBGMEnded.Subscribe(this, &GameBuilderMusicSettings::AudioBGMEnded);
 }
 
+// A saved id whose tune has left the list could never play, so it leaves the last real favourite no company.
 void GameBuilderMusicSettings::SetFavoritesBGM(const GameBGM& bgm, bool isOn) {
-    if (!isOn && Entry().favoritesBGMIds.size() <= 1) return;
+    if (!isOn && std::ranges::count_if(BGMs, [](const GameBGM* tune) { return tune->IsFavorites(); }) <= 1) return;
     UserManager::Instance->SetFavoritesBGM(bgm.ID, isOn);
 }
 

@@ -22,7 +22,7 @@ public:
     const MusicEntry& Entry() const;
     int PlayBGMId() const { return playBGMId; }
 
-    // Switching off the last favourite is refused.
+    // Switching off the last favourite is refused; saved ids of tunes no longer in the list do not count.
     void SetFavoritesBGM(const GameBGM& bgm, bool isOn);
     void PlayBGM(const GameBGM& bgm);
 

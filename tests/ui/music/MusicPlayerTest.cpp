@@ -88,8 +88,12 @@ TEST_F(MusicPlayerTest, TheLastFavouriteStaysAndOneThatNoLongerExistsGivesWayToT
     Play("town");
     EXPECT_THAT(Favourites(), ElementsAre(1, 99));
     EXPECT_EQ(Music().PlayBGMId(), 1);
+    // The gone tune is no second favourite: the last real one stays, and the music goes on.
+    Music().SetFavoritesBGM(Tune(1), false);
+    EXPECT_THAT(Favourites(), ElementsAre(1, 99));
     End();
     EXPECT_EQ(Music().PlayBGMId(), 1) << "a favourite that is not in the list never plays";
+    EXPECT_EQ(Playing(), Tune(1).AudioClip);
 }
 
 TEST_F(MusicPlayerTest, TheTunePlaysOnThroughARoomAndBack) {
