@@ -47,7 +47,11 @@ void LoadingScreenManager::OnCreate() {
 }
 
 void LoadingScreenManager::LoadGameScene(std::string_view name) {
-    if (isSceneLoading) return;
+    if (isSceneLoading) {
+        // Once the new scene is in, a request comes from it (Back pressed as the room appears) and must not be lost.
+        if (isSceneReleased && !Scenes::IsLoading()) pendingSceneName = name;
+        return;
+    }
     isSceneLoading = true;
     sceneName = name;
     Run(Transition());
@@ -57,6 +61,8 @@ void LoadingScreenManager::ResetLoadingCanvas() {
     loadingCanvas->SetEnabled(false);
     logoImage->SetEnabled(false);
     isSceneLoading = false;
+    isSceneReleased = false;
+    pendingSceneName.clear();
 }
 
 void LoadingScreenManager::Test1() {
@@ -79,13 +85,16 @@ Routine LoadingScreenManager::Transition() {
 
     Scenes::LoadInBackground(sceneName);
     Scenes::Release();
+    isSceneReleased = true;
     co_await Until([] { return !Scenes::IsLoading(); });
     co_await Seconds(logoHoldSeconds);
 
     Tweens::Fade(logoImage, 0, logoFadeSeconds);
     OpenVisuals();
     co_await Seconds(duration);
+    const std::string next = std::move(pendingSceneName);
     ResetLoadingCanvas();
+    if (!next.empty()) LoadGameScene(next);
 }
 
 void LoadingScreenManager::CloseVisuals() {

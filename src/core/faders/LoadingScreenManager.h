@@ -17,7 +17,8 @@ class LoadingScreenManager final : public Singleton<LoadingScreenManager> {
 public:
     static void Describe(Schema<LoadingScreenManager>& schema);
 
-    // Dropped while a transition runs.
+    // Dropped while a transition runs and the old scene is still in. Asked once the new scene is in, it is kept (the
+    // latest of such asks) and starts when the transition has ended.
     void LoadGameScene(std::string_view name);
     bool IsSceneLoading() const { return isSceneLoading; }
     void ResetLoadingCanvas();
@@ -50,5 +51,7 @@ private:
 
     std::string sceneName;
     bool isSceneLoading = false;
+    bool isSceneReleased = false;  // The change may happen; once it has, the transition is opening the visuals.
+    std::string pendingSceneName;
     std::vector<Handle<ILoadingScreenListener>> listeners;
 };

@@ -6,9 +6,12 @@
 #include "GameBuilder/rooms/GameRoomTheme.h"
 #include "GameBuilder/stats/GameStat.h"
 #include "GameBuilder/user/UserManager.h"
+#include "core/faders/LoadingScreenManager.h"
+#include "core/launch/Statics.h"
 #include "devtools/cheats/TestManager.h"
 #include "engine/base/Event.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
 #include "playtest/Sight.h"
 #include "support/GameTest.h"
@@ -50,6 +53,16 @@ TEST_F(RoomTripsTest, TenTripsLeaveTheObjectsAndSubscriptionsWhereTheyWereAndASa
     const long long before = std::stoll(Coins());
     Play("tap Shelf/ShelfItem\nwait 1\n");
     EXPECT_EQ(std::stoll(Coins()) - before, price) << "the sale is paid once";
+}
+
+TEST_F(RoomTripsTest, BackPressedAsTheRoomAppearsIsKeptUntilTheCoverHasOpened) {
+    Launch("rooms");
+    Play("town\nwait 1\n");
+    Play("tap BlockRoot/curl-salon\nuntil OverlayMenu/Row/OverlayRoom\ntap OverlayMenu/Row/OverlayRoom\n");
+    Play("until HUDRoom/BackButton 10\n");
+    ASSERT_TRUE(LoadingScreenManager::Instance->IsSceneLoading()) << "the cover is still opening over the room";
+    Play("key Escape\nuntil HUDWorld/BuildButton 10\n");
+    EXPECT_EQ(Scenes::Current(), SceneNames::town);
 }
 
 TEST_F(RoomTripsTest, APlacedCharacterStandsInTheRoomRaisesTheIncomeAndRestsInTheTown) {
