@@ -76,4 +76,5 @@ void RegisterWorldTypes(TypeRegistry& types) {
     types.Add<RoomBg, RoomDeco, RoomNPC, RoomBreakPoint>();
     types.Add<RuntimeBakeMesh, RuntimeUpdateMeshCache, RuntimeUpdateMesh, RandomStateAnimation, AnimationRandom,
               LightController>();
+    types.AddCheck(DecorationRoot::CheckTemplates);
 }

@@ -1,9 +1,15 @@
 """Lays the town's ground and scenery out on the plan of tools/town/layout.py.
 
-Writes content/Templates/Scenes/Town/Scenery.json (ground, paths, road, water, railway, hills and everything that
-stands about, with its moving parts animated), Templates/Scenes/Town/Clouds.json (the cover of each district that has
-not opened) and two scenes to look at them: Scenes/TownPreview (every district open, with its buildings) and
+Writes content/Templates/Scenes/Town/Scenery.json (ground, paths, road, water, railway and everything that stands
+about, with its moving parts animated), Templates/Scenes/Town/Clouds.json (the cover of each district that has not
+opened) and two scenes to look at them: Scenes/TownPreview (every district open, with its buildings) and
 Scenes/TownPreviewClouds (only the village green open). Run town.py first: sizes are read from the drawings.
+
+What stands deep inside a district that opens is not in Scenery but is that district's build-out: groups of pieces
+(Templates/Town/Buildout, Database/Templates/Decorations) that its area (Database/Areas) places one after another when
+the district opens, each piece springing up, and at once in a town that is loaded. The station quarter's train is one
+of them, arriving at its platform and coming and going on its siding; a tap on it rings its bell. The far hills are
+the village green's, and slide with the camera at a third of its pace.
 """
 
 import json
@@ -40,6 +46,13 @@ INWARD = 0.7  # how far inside its district a cloud on the edge sits
 CLEARING = (4.2, 2.2)  # half the size of the middle of a cover that no inner cloud covers
 GLOW_ORDER = 10  # over everything that stands, under the clouds
 NIGHT_GLOW = "Art/Materials/night-glow"
+HIDDEN_INSET = INWARD + 0.6  # what stands deeper inside a district than this is under its deep cloud
+GROWTH = ("tree", "bush", "flowers", "tuft", "heather", "toadstool", "rock", "reeds")
+RINGS = 5  # the growth of a district springs up in up to this many waves, from its middle outward
+POP, SPREAD = 0.35, 0.5  # seconds that one piece takes to spring up, and over which a wave's pieces start
+WAVE_DELAY = 0.35  # between one wave and the next
+TRAIN_AWAY = -10.0  # how far along the siding the train is out of sight, past the map's edge
+HILLS_PARALLAX = 0.35
 
 
 def r2(value):
@@ -269,7 +282,6 @@ def scenery_template():
                                   (28, -2.5, 31.5, 20)]):
         add(tiled(f"Meadow {index + 1}", "ground-meadow", rect))
     add(thing("Hilltop rise", 0, 16.6, sprite("hilltop-rise", "Ground", 1)))
-    add(thing("Hills", 0, HILLS_Y, sprite("hills", "Ground", 2, size=[64, 0], fit="Tiled")))
 
     # The road, the paths, the water and the railway lie flat.
     add(thing("Road", 0, layout.ROAD_Y, sprite("road", "Path", 0, size=[2 * layout.ROAD_END, 0], fit="Tiled")))
@@ -411,7 +423,7 @@ def scenery_template():
     return {"name": "Scenery", "children": grouped(children)}
 
 
-SURROUNDINGS = ("Road", "Meadow", "Hills", "Hedge", "Top hedge", "Side hedge")
+SURROUNDINGS = ("Road", "Meadow", "Hedge", "Top hedge", "Side hedge")
 
 
 def grouped(children):
@@ -428,6 +440,154 @@ def grouped(children):
         else:
             groups[inside[0]].append(child)
     return [{"name": name, "children": found} for name, found in groups.items()]
+
+
+# The build-out: what a district that opens places when it opens.
+
+def is_flat(child):
+    renderer = child.get("SpriteRenderer")
+    return "SortingGroup" not in child and renderer is not None and renderer["sortingLayer"] in ("Ground", "Path")
+
+
+def hidden(district, x, y):
+    left, bottom, right, top = district.rect
+    inset = HIDDEN_INSET - 0.01
+    return left + inset <= x <= right - inset and bottom + inset <= y <= top - inset
+
+
+def take_buildout(groups):
+    """Takes out of each district's group what stands under its deep cloud, each lamp with its glow, and returns it
+    as {district: [piece]}. The flat ground, and whatever peeks out between the puffs, stays in Scenery."""
+    found = {}
+    for district in layout.DISTRICTS[1:]:
+        group = next(g for g in groups if g["name"] == district.name)
+        by_name = {child["name"]: child for child in group["children"]}
+        glows = {name.replace(" glow", ""): child for name, child in by_name.items() if " glow" in name}
+        kept, taken = [], []
+        for child in group["children"]:
+            name = child["name"]
+            if " glow" in name:
+                continue
+            goes = name == "Train" or not is_flat(child) and hidden(district, *child["position"])
+            glow = glows.get(name)
+            if goes:
+                if glow:
+                    child = dict(child, children=child.get("children", []) + [
+                        dict(glow, name="Glow", position=[r2(glow["position"][0] - child["position"][0]),
+                                                          r2(glow["position"][1] - child["position"][1])])])
+                taken.append(child)
+            else:
+                kept.append(child)
+                if glow:
+                    kept.append(glow)
+        group["children"] = kept
+        found[district.name] = taken
+    return found
+
+
+def growth(piece):
+    return piece["name"].split(" ")[0].lower().startswith(GROWTH)
+
+
+def pop_controller(names):
+    """Hidden until placed; then each piece springs up in turn, with one pop for the wave."""
+    count = len(names)
+    build = {}
+    for index, name in enumerate(names):
+        start = r2(SPREAD * index / max(1, count - 1))
+        keys = [[0, 0]] + ([[start, 0]] if start else []) + [[r2(start + POP), 1, "OutBack"]]
+        build[f"{name}:scale*"] = keys
+    return {"class": "AnimatorController", "states": {
+        "Wait": {"tracks": {f"{name}:scale*": 0 for name in names}, "to": {"Build": "Build", "Shown": "Builded"}},
+        "Build": {"length": r2(SPREAD + POP), "tracks": build,
+                  "events": [[0, "AnimationAudioPlayer.PlaySFX(Audio/Effects/decoration-pop)"]],
+                  "to": {"Shown": "end"}},
+        "Shown": {}}}
+
+
+def train_controller():
+    """It arrives at the platform when the district opens; then it waits there, backs out of sight along the siding,
+    and comes in again, for as long as the town runs. A tap rings its bell and makes it bounce."""
+    away = TRAIN_AWAY
+    run = [[0, 0], [22, 0], [30, away, "InQuad"], [42, away], [50, 0, "OutQuad"], [60, 0]]
+    return {"class": "AnimatorController", "states": {
+        "Wait": {"tracks": {"position.x+": away}, "to": {"Arrive": "Build", "Run": "Builded"}},
+        "Arrive": {"tracks": {"position.x+": [[0, away], [7, 0, "OutQuad"]]}, "to": {"Run": "end"}},
+        "Run": {"length": 60, "loop": True, "tracks": {"position.x+": run}}},
+        "layers": {"Tap": {"states": {
+            "Still": {},
+            "Toot": {"length": 0.5, "tracks": {"scale.y*": [[0, 1], [0.12, 1.1, "OutQuad"], [0.5, 1, "OutBack"]],
+                                                "scale.x*": [[0, 1], [0.12, 0.96, "OutQuad"], [0.5, 1, "OutBack"]]},
+                     "events": [[0, "AnimationAudioPlayer.PlaySFX(Audio/Effects/station-bell)"]],
+                     "to": {"Still": "end"}}},
+            "any": {"Toot": "Tap"}}}}
+
+
+def decoration(name, visual, controller=None, collider=None):
+    """A visual template and its decoration template, written under the name."""
+    write(f"Templates/Town/Buildout/{name}", visual, BUILDOUT_NOTE)
+    look = {"class": "DecorationTemplate",
+            "RootPrefab": "Templates/Town/TrainRoot" if name == "train" else "Templates/Town/DecorationRoot",
+            "VisualPrefab": f"Templates/Town/Buildout/{name}"}
+    if controller:
+        look["Animator"] = controller
+    if collider:
+        look |= {"ColliderOffset": collider[0], "ColliderSize": collider[1]}
+    write(f"Database/Templates/Decorations/{name}", look, BUILDOUT_NOTE)
+    return f"Database/Templates/Decorations/{name}"
+
+
+def waves(district, pieces):
+    """The fixtures first, as one wave; then the growth in rings from the middle of the district outward."""
+    left, bottom, right, top = district.rect
+    cx, cy = (left + right) / 2, (bottom + top) / 2
+    reach = lambda p: max(abs(p["position"][0] - cx) / (right - left), abs(p["position"][1] - cy) / (top - bottom))
+    fixtures = sorted((p for p in pieces if not growth(p) and p["name"] != "Train"), key=reach)
+    grown = sorted((p for p in pieces if growth(p)), key=reach)
+    count = max(1, min(RINGS, round(len(grown) / 6)))
+    rings = [grown[i * len(grown) // count:(i + 1) * len(grown) // count] for i in range(count)]
+    return [fixtures] if fixtures else [], [ring for ring in rings if ring]
+
+
+def buildout(found):
+    """Each district's decorations, by district, as the rows of its area."""
+    rows = {}
+    for district in layout.DISTRICTS[1:]:
+        pieces = found[district.name]
+        prev, later = [], []
+        train = next((p for p in pieces if p["name"] == "Train"), None)
+        if train:
+            x, y = train["position"]
+            visual = {"name": "Train", "AnimationAudioPlayer": {},
+                      "children": [dict(train, position=[0, 0])]}
+            template = decoration("train", visual, train_controller(), ([0, 0.85, 0], [5.5, 1.7, 1]))
+            prev.append({"Template": template, "InstallPosition": [x, y], "InstallDelay": 0.4, "UseAction": True})
+        first, rings = waves(district, pieces)
+        for kind, groups, into in (("fixtures", first, prev), ("growth", rings, later)):
+            for index, group in enumerate(groups):
+                name = f"{district.name}-{kind}" + (f"-{index + 1}" if kind == "growth" else "")
+                visual = {"name": name, "AnimationAudioPlayer": {}, "children": group}
+                template = decoration(name, visual, pop_controller([p["name"] for p in group]))
+                into.append({"Template": template, "InstallPosition": [0, 0], "InstallDelay": WAVE_DELAY})
+        rows[district.name] = {"PrevDecorations": prev, "Decorations": later}
+    hills = decoration("far-hills", {"name": "Hills",
+                                     "SpriteRenderer": sprite("hills", "Ground", 2, size=[64, 0], fit="Tiled")})
+    rows["village-green"] = {"Decorations": [{"Template": hills, "InstallPosition": [0, HILLS_Y], "UseParallax": True,
+                                              "UseParallaxX": True, "ParallaxFactor": HILLS_PARALLAX}]}
+    return rows
+
+
+def give_areas(rows):
+    """Writes each area's decorations into the area that tools/town/blocks.py wrote, which keeps them."""
+    for name, fields in rows.items():
+        file = CONTENT / "Database" / "Areas" / f"{name}.json"
+        text = file.read_text()
+        note = text.split("\n", 1)[0]
+        area = json.loads(re.sub(r"^\s*//.*$", "", text, flags=re.M))
+        area.pop("PrevDecorations", None)
+        area.pop("Decorations", None)
+        area |= {key: value for key, value in fields.items() if value}
+        file.write_text(f"{note}\n{json.dumps(area, ensure_ascii=False, separators=(',', ':'))}\n")
 
 
 def cloud_template():
@@ -481,11 +641,16 @@ def buildings():
     return found
 
 
-def preview(clouds):
+def preview(clouds, found):
+    """The scenery with the far hills; open, each district's build-out too."""
     children = [{"extends": "Templates/Scenes/Town/Cameras"}, {"extends": "Templates/Scenes/Input"},
-                {"extends": "Templates/Scenes/Town/Scenery"}, {"name": "Buildings", "children": buildings()}]
+                {"extends": "Templates/Scenes/Town/Scenery"},
+                thing("Hills", 0, HILLS_Y, sprite("hills", "Ground", 2, size=[64, 0], fit="Tiled"))]
     if clouds:
         children.append({"extends": "Templates/Scenes/Town/Clouds"})
+    else:
+        children.append({"name": "Build-out", "children": [piece for pieces in found.values() for piece in pieces]})
+    children.append({"name": "Buildings", "children": buildings()})
     return {"children": children}
 
 
@@ -495,12 +660,23 @@ def write(name, data, note):
     file.write_text(f"// {note}\n" + json.dumps(data, separators=(",", ":")).replace('},{', '},\n{') + "\n")
 
 
+BUILDOUT_NOTE = "Written by tools/art/town_scene.py: a district's build-out, which its area places when it opens."
+
+
 def main():
     note = "Written by tools/art/town_scene.py from the plan in tools/town/layout.py."
-    write("Templates/Scenes/Town/Scenery", scenery_template(), note)
+    scenery = scenery_template()
+    found = take_buildout(scenery["children"])
+    for old in [*(CONTENT / "Templates/Town/Buildout").glob("*.json"),
+                *(CONTENT / "Database/Templates/Decorations").glob("*.json")]:
+        if BUILDOUT_NOTE in old.read_text().split("\n", 1)[0]:
+            old.unlink()
+    write("Templates/Town/TrainRoot", {"TrainRoot": {}}, "The root of the station's train, a decoration of its own kind.")
+    write("Templates/Scenes/Town/Scenery", scenery, note)
     write("Templates/Scenes/Town/Clouds", cloud_template(), note)
-    write("Scenes/TownPreview", preview(False), note + " Every district open, to look at.")
-    write("Scenes/TownPreviewClouds", preview(True), note + " Only the village green open, to look at.")
+    write("Scenes/TownPreview", preview(False, found), note + " Every district open, to look at.")
+    write("Scenes/TownPreviewClouds", preview(True, found), note + " Only the village green open, to look at.")
+    give_areas(buildout(found))
 
 
 if __name__ == "__main__":

@@ -210,6 +210,15 @@ def write(path, data, note=None):
     target.write_text(f"{note or NOTE}\n{text}\n")
 
 
+def decorations_of(path):
+    """The decorations that tools/art/town_scene.py gave an area, kept when the area is written again."""
+    target = CONTENT / f"{path}.json"
+    if not target.exists():
+        return {}
+    old = json.loads(re.sub(r"^\s*//.*$", "", target.read_text(), flags=re.M))
+    return {key: old[key] for key in ("PrevDecorations", "Decorations") if key in old}
+
+
 def camel(slug):
     return "".join(word.capitalize() for word in slug.split("-"))
 
@@ -438,7 +447,7 @@ def main():
     benches = break_points(rooms, block_file)
     write("Database/Areas/village-green",
           {"class": "GameArea", "ID": 1, "BlockSites": sites(green, block_file, drawn, STARTING),
-           "BreakPoints": benches.get("green", [])},
+           "BreakPoints": benches.get("green", [])} | decorations_of("Database/Areas/village-green"),
           "// The district that every town starts with: the town hall's area, with the plots of the green.")
 
     # ---- The districts that open
@@ -452,7 +461,8 @@ def main():
         sign = list(LOCKS[name])
         write(f"Database/Areas/{name}", {"class": "GameArea", "ID": 2 + index,
                                          "BlockSites": sites(district, block_file, drawn, set()),
-                                         "BreakPoints": benches.get(name, [])},
+                                         "BreakPoints": benches.get(name, [])}
+              | decorations_of(f"Database/Areas/{name}"),
               f"// The {DISTRICT_NAMES[name][0].lower()}, once it opens: the plots of its buildings.")
         write(f"Database/OpenAreas/{name}",
               {"class": "GameOpenArea", "ID": DISTRICT_IDS[name], "entryDisplayName": term,

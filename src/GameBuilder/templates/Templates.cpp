@@ -52,7 +52,7 @@ void AdUnitTemplate::Check(ContentCheck& check) const {
 void DecorationTemplate::Describe(Schema<DecorationTemplate>& schema) {
     schema.Extends<GameBuilderDatabaseEntry>();
     schema.Required("RootPrefab", &DecorationTemplate::RootPrefab);
-    schema.Field("VisualPrefab", &DecorationTemplate::VisualPrefab);
+    schema.Required("VisualPrefab", &DecorationTemplate::VisualPrefab);
     schema.Field("UseSpriteSortPoint", &DecorationTemplate::UseSpriteSortPoint);
     schema.Field("SpriteSortPoint", &DecorationTemplate::SpriteSortPoint);
     schema.Field("UseNightMaterial", &DecorationTemplate::UseNightMaterial);

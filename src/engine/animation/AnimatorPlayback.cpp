@@ -152,7 +152,7 @@ void AnimatorPlayback::Enter(Layer& layer, int state, Animator& animator) {
     }
     const AnimatorController::State& plan = layer.plan->states[state];
     layer.state = state;
-    layer.time = layer.startTime = plan.authored->randomStart ? Random::Value() : 0;
+    layer.time = layer.startTime = plan.authored->randomStart ? Random::Looks().Range(0.0f, 1.0f) : 0;
     layer.speed = plan.authored->speed;
     layer.hasDirections = plan.motions.size() > 1;
     layer.isQuiet = layer.behaviours[state].empty() && layer.plan->any.empty() && plan.transitions.empty();

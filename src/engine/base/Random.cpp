@@ -3,6 +3,7 @@
 namespace {
 
 RandomStream shared;
+RandomStream looks(~std::uint64_t{0});
 
 }  // namespace
 
@@ -43,6 +44,11 @@ Vec3 RandomStream::InsideUnitSphere() {
 
 void Random::Seed(std::uint64_t seed) {
     shared = RandomStream(seed);
+    looks = RandomStream(~seed);
+}
+
+RandomStream& Random::Looks() {
+    return looks;
 }
 
 int Random::Range(int min, int max) {

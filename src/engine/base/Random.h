@@ -26,7 +26,12 @@ private:
 // or not never changes a seeded run.
 namespace Random {
 
+// Seeds both the game's chance and Looks.
 void Seed(std::uint64_t seed);
+
+// The chance of what only changes how the town looks: where a looping animation starts, how a cloud drifts. Adding or
+// removing scenery draws from it alone, so it never shifts what the game draws for its rules.
+RandomStream& Looks();
 
 int Range(int min, int max);
 float Range(float min, float max);

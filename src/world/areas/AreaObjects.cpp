@@ -1,10 +1,14 @@
 // The objects that an area puts into the town.
 
+#include <fmt/core.h>
+
 #include "GameBuilder/areas/GameArea.h"
 #include "GameBuilder/blocks/GameBlock.h"
 #include "GameBuilder/templates/DecorationTemplate.h"
 #include "core/util/SystemUtil.h"
 #include "engine/animation/Animator.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/ContentCheck.h"
 #include "engine/assets/Schema.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/physics/BoxCollider.h"
@@ -42,6 +46,16 @@ void BlockSite::OnDestroy() {
 
 void DecorationRoot::Describe(Schema<DecorationRoot>& schema) {
     schema.Field("animator", &DecorationRoot::animator);
+}
+
+void DecorationRoot::CheckTemplates(ContentCheck& check) {
+    for (const DecorationTemplate* look : Assets::OfClass<DecorationTemplate>(Assets::Loaded())) {
+        const Template* root = look->RootPrefab;
+        if (root && !root->Root().Get<DecorationRoot>()) {
+            check.Error(*look, "RootPrefab",
+                        fmt::format("the top object of \"{}\" has no DecorationRoot", root->Path()));
+        }
+    }
 }
 
 DecorationRoot& DecorationRoot::Place(const GameAreaDecoration& decoration, Object* parent, bool isSkipBuild) {
@@ -184,4 +198,6 @@ void Developer_DecorationAction::Init(const DecorationTemplate& look) {
 
 void Developer_DecorationAction::Click() {
     if (GameUIManager::Instance) GameUIManager::Instance->AllShow();
+    // The press is answered by the piece's own motion and sound, where its look has them.
+    if (Animator* animator = Owner().Get<Animator>()) animator->SetTrigger("Tap");
 }

@@ -3,6 +3,7 @@
 #include "core/touch/EventTriggerBehaviour.h"
 
 class Animator;
+class ContentCheck;
 class DecorationTemplate;
 class GameArea;
 class CameraBrain;
@@ -13,6 +14,8 @@ struct GameAreaBlockSite;
 class DecorationRoot : public Component {
 public:
     static void Describe(Schema<DecorationRoot>& schema);
+    // Each decoration's root template must hold one, or the train's kind of one.
+    static void CheckTemplates(ContentCheck& check);
 
     // Makes the row's root object and initialises it.
     static DecorationRoot& Place(const GameAreaDecoration& decoration, Object* parent, bool isSkipBuild);
@@ -69,7 +72,7 @@ private:
     Vec3 startPos;
 };
 
-// A tap on a decoration brings the interface back.
+// A tap on a decoration brings the interface back, and the decoration answers it with its "Tap".
 class Developer_DecorationAction final : public EventTriggerBehaviour {
 public:
     void Init(const DecorationTemplate& decorationTemplate);

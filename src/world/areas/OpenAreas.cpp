@@ -316,8 +316,9 @@ void UnopenCloud::Init(GameOpenArea& openArea) {
         copy.sortingLayer = SortingLayer::Named("Shadow");
         shadowSpriteRenderer = &copy;
     }
-    float distance = Random::Range(moveMin, moveMax);
-    if (Random::Range(0, 2) == 1) distance = -distance;
+    RandomStream& chance = Random::Looks();
+    float distance = chance.Range(moveMin, moveMax);
+    if (chance.Range(0, 2) == 1) distance = -distance;
     Tweens::LocalMoveX(&Owner(), distance, duration)
         .Relative()
         .Ease(Ease::InOutSine)

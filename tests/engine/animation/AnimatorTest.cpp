@@ -4,6 +4,7 @@
 #include "engine/animation/StateBehaviour.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/TypeRegistry.h"
+#include "engine/base/Random.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -134,6 +135,18 @@ TEST_F(AnimatorTest, OneThatCullsWritesNothingOutOfViewButKeepsTimeAndEvents) {
     Wait(1);
     EXPECT_EQ(puppet.notes, "xx");
     EXPECT_EQ(puppet.text, "b");
+}
+
+TEST_F(AnimatorTest, ARandomStartLeavesTheGamesChanceAlone) {
+    Random::Seed(5);
+    const float expected = Random::Value();
+    Random::Seed(5);
+    for (int i = 0; i < 3; ++i) {
+        Spawn(R"({"Puppet": {}, "Animator": {"controller": {"states": {"Sway": {"length": 2, "loop": true,
+            "randomStart": true, "tracks": {"Puppet.text": ["a", "b"]}}}}}})");
+    }
+    Frames(2);
+    EXPECT_EQ(Random::Value(), expected) << "scenery that starts its motion anywhere draws nothing the game draws";
 }
 
 TEST_F(AnimatorTest, FacesTheWayItLastMoved) {

@@ -1,9 +1,13 @@
 #include "GameBuilder/areas/GameArea.h"
 #include "GameBuilder/areas/GameOpenArea.h"
+#include "GameBuilder/templates/DecorationTemplate.h"
+#include "engine/animation/Animator.h"
+#include "engine/assets/Assets.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Stage.h"
 #include "world/WorldFixture.h"
 #include "world/areas/BlockSite.h"
+#include "world/areas/DecorationRoot.h"
 #include "world/areas/Unopen.h"
 #include "world/blocks/BuildBox.h"
 
@@ -52,6 +56,9 @@ protected:
             "unopenTouchPrefab": "Database/Test/touch"},
             "children": [{"name": "Cloud", "SpriteRenderer": {}, "UnopenCloud": {"spriteRenderer": "Cloud"}}]})"},
         {"Test/site", R"({"BlockSite": {}})"},
+        {"Test/bell", R"({"class": "DecorationTemplate", "RootPrefab": "Database/Test/decoration-root",
+            "VisualPrefab": "Database/Test/decoration-look", "Animator": {"class": "AnimatorController",
+                "states": {"Still": {}, "Ring": {"length": 0.5, "to": {"Still": "end"}}}, "any": {"Ring": "Tap"}}})"},
         {"Areas/test-meadow", R"({"class": "GameArea", "ID": 901,
             "Decorations": [{"Template": "Database/Test/lamp", "InstallPosition": [20, 1]}],
             "BlockSites": [{"Prefab": "Database/Test/site", "TargetBlock": "Database/Blocks/test-mint",
@@ -119,6 +126,22 @@ TEST_F(AreaTest, TheReadySignOpensTheDistrictOnAnyReleaseAfterTwoSeconds) {
     EXPECT_EQ(banners.size(), 1u);
     EXPECT_EQ(cameras.back(), "active 0");
     EXPECT_TRUE(All<BlockSite>().empty()) << "the mint is owned, so it has no plot";
+}
+
+TEST_F(AreaTest, ADecorationWithAnActionAnswersATapWithItsOwnMotion) {
+    Boot();
+    GameAreaDecoration row;
+    row.Template = &Assets::Get<DecorationTemplate>("Database/Test/bell");
+    row.InstallPosition = Vec3(4, 2, 0);
+    row.UseAction = true;
+    DecorationRoot& bell = DecorationRoot::Place(row, nullptr, true);
+    Frames(1);
+    ASSERT_TRUE(bell.GetAnimator()->IsIn("Still"));
+    bell.Visual()->Require<Developer_DecorationAction>().Click();
+    Frames(1);
+    EXPECT_TRUE(bell.GetAnimator()->IsIn("Ring"));
+    Wait(0.6f);
+    EXPECT_TRUE(bell.GetAnimator()->IsIn("Still"));
 }
 
 TEST_F(AreaTest, AnOpenDistrictStandsAtOnceWithThePlotsOfItsMissingBlocks) {
