@@ -68,12 +68,12 @@ ValueTween::Course TweenShapes::OfPunch(Vec3 by, float seconds, Punch punch) {
 ValueTween::Course TweenShapes::OfShake(float strength, float seconds, Shake shake) {
     const int swings = SwingCount(shake.vibrato, seconds);
     std::vector<Vec3> points;
-    float degrees = Random::Range(0.0f, 360.0f);
+    float degrees = Random::Looks().Range(0.0f, 360.0f);
     for (int i = 0; i + 1 < swings; ++i) {
         const float left = shake.fadeOut ? 1 - static_cast<float>(i) / static_cast<float>(swings) : 1;
         const float angle = glm::radians(degrees);
         points.push_back(Vec3(std::cos(angle), std::sin(angle), 0) * strength * left);
-        degrees += 180 + Random::Range(-shake.randomness, shake.randomness);
+        degrees += 180 + Random::Looks().Range(-shake.randomness, shake.randomness);
     }
     return Swings(points, shake.fadeOut);
 }

@@ -29,8 +29,9 @@ namespace Random {
 // Seeds both the game's chance and Looks.
 void Seed(std::uint64_t seed);
 
-// The chance of what only changes how the town looks: where a looping animation starts, how a cloud drifts. Adding or
-// removing scenery draws from it alone, so it never shifts what the game draws for its rules.
+// The chance of what only changes how things look: where a looping animation starts, how a cloud drifts, which way a
+// shake swings. Adding or removing scenery, or a shake, draws from it alone, so it never shifts what the game draws for
+// its rules.
 RandomStream& Looks();
 
 int Range(int min, int max);

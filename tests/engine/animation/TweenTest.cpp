@@ -1,5 +1,6 @@
 #include "engine/animation/Tweens.h"
 #include "engine/assets/TypeInfo.h"
+#include "engine/base/Random.h"
 #include "engine/base/Time.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/render/SpriteRenderer.h"
@@ -143,9 +144,13 @@ TEST_F(TweenTest, RewoundPunchesNeitherDriftNorPileUp) {
         EXPECT_GT(object.LocalScale().x, 1.15f);
     }
     EXPECT_EQ(Tweens::Count(), 1);
+    Random::Seed(5);
+    const float expected = Random::Value();
+    Random::Seed(5);
     Tweens::ShakePosition(object, 20, 0.5f);
     Frames(2);
     EXPECT_GT(glm::length(object.LocalPosition()), 10);
+    EXPECT_EQ(Random::Value(), expected) << "a shake draws nothing the game draws, so a seeded run stays the same";
     Wait(0.5f);
     EXPECT_EQ(object.LocalScale(), Vec3(1));
     EXPECT_EQ(object.LocalPosition(), Vec3(0));
