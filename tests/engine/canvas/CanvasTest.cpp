@@ -143,9 +143,9 @@ TEST_F(CanvasTest, APressOnAGreyButtonIsRefusedWithAShakeAndNoClick) {
     int clicks = 0;
     int refusals = 0;
     for (const char* name : {"Grey", "Taken", "Open"}) {
-        screen.Find(name)->Require<Button>().onClick.Subscribe(this, [&clicks] { ++clicks; });
+        screen.Find(name)->Require<Button>().onClick.Subscribe(&screen, [&clicks] { ++clicks; });
     }
-    Refusal::OnRefused.Subscribe(this, [&refusals] { ++refusals; });
+    Refusal::OnRefused.Subscribe(&screen, [&refusals] { ++refusals; });
     const auto shift = [&](const char* name) { return Canvas::StyleOf(*screen.Find(name))->shift.x; };
     const auto tap = [&](Vec2 point) {
         Press(point);

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "core/backkey/BackKeyManager.h"
 #include "engine/assets/Schema.h"
 #include "engine/assets/TypeRegistry.h"
