@@ -13,6 +13,7 @@
 #include "playtest/Measure.h"
 #include "playtest/Monkey.h"
 #include "playtest/Sight.h"
+#include "playtest/Sounds.h"
 
 namespace {
 
@@ -134,6 +135,8 @@ constexpr Command commands[] = {
      }},
     {"save", "FILE...", [](const Call& c) { WriteSavedGame(c.words.From(1)); }},
     {"measure", "S", [](const Call& c) { c.Print(Measure(c.driver, c.words.Seconds(1))); }},
+    {"sounds", "", [](const Call& c) { c.Print(Sounds()); }},
+    {"sounds", "FILE...", [](const Call& c) { c.Print(Sounds(std::string(c.words.From(1)))); }},
 };
 
 void Run(const Call& call) {

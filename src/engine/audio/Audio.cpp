@@ -1,8 +1,12 @@
 #include "engine/audio/Audio.h"
 
+#include <utility>
+
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Mixer.h"
 #include "engine/base/LiveList.h"
+#include "engine/base/Time.h"
 
 namespace Audio {
 namespace {
@@ -10,6 +14,8 @@ namespace {
 LiveList<AudioSource> sources;
 bool isPaused = false;
 bool isSuspended = false;
+bool keepsSounded = false;
+std::vector<Sounding> sounded;
 
 void Hold(bool paused, bool suspended) {
     isPaused = paused;
@@ -45,6 +51,17 @@ void Update(float realSeconds) {
 
 void Reset() {
     Hold(false, false);
+}
+
+void Sounded(const AudioClip& clip, float volume, bool left) {
+    if (keepsSounded) {
+        sounded.push_back({.at = Time::UnscaledElapsed(), .clip = clip.Path(), .volume = volume, .left = left});
+    }
+}
+
+std::vector<Sounding> TakeSounded() {
+    keepsSounded = true;
+    return std::exchange(sounded, {});
 }
 
 }  // namespace Audio

@@ -12,6 +12,8 @@ void AudioSource::Describe(Schema<AudioSource>& schema) {
     schema.Field("volume", &AudioSource::volume);
     schema.Field("loop", &AudioSource::loop);
     schema.Field("playOnEnable", &AudioSource::playOnEnable);
+    schema.Field("maxCopies", &AudioSource::maxCopies);
+    schema.Field("copyGap", &AudioSource::copyGap);
     schema.Method("Play", &AudioSource::Play);
     schema.Method("Stop", &AudioSource::Stop);
 }
@@ -21,6 +23,7 @@ void AudioSource::Play() {
     if (!clip || !IsActiveAndEnabled()) return;
     looping = loop;
     main = {.clip = clip, .voice = Mixer::Play(*clip, volume, looping)};
+    Audio::Sounded(*clip, volume);
 }
 
 void AudioSource::Pause() {
@@ -41,7 +44,19 @@ void AudioSource::Stop() {
 
 void AudioSource::PlayOneShot(const AudioClip* sound, float share) {
     if (!sound || !IsActiveAndEnabled()) return;
+    int copies = 0;
+    bool tooSoon = false;
+    for (const Playback& shot : oneShots) {
+        if (shot.clip != sound) continue;
+        ++copies;
+        tooSoon = tooSoon || shot.position < copyGap;
+    }
+    if (tooSoon || copies >= maxCopies) {
+        Audio::Sounded(*sound, volume * share, true);
+        return;
+    }
     oneShots.push_back({.clip = sound, .voice = Mixer::Play(*sound, volume * share, false), .share = share});
+    Audio::Sounded(*sound, volume * share);
 }
 
 std::vector<const AudioClip*> AudioSource::OneShots() const {

@@ -18,7 +18,9 @@ public:
     void Resume();
     // Stops the clip and the one-shots.
     void Stop();
-    // Plays a clip once over whatever is playing, at a share of the source's volume. Null does nothing.
+    // Plays a clip once over whatever is playing, at a share of the source's volume. Null does nothing, and so does a
+    // clip that already sounds `maxCopies` times here or began less than `copyGap` seconds ago: copies of one sound
+    // pile up into a din and past the device's range, and two begun together are only one louder.
     void PlayOneShot(const AudioClip* sound, float share = 1);
 
     // Whether the clip is under way. The global pause does not change this.
@@ -35,6 +37,8 @@ public:
     float volume = 1;  // From 0 to 1; also changes what is already sounding.
     bool loop = false;
     bool playOnEnable = false;
+    int maxCopies = 2;
+    float copyGap = 0.1f;
 
 private:
     struct Playback {

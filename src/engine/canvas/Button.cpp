@@ -8,7 +8,10 @@ void Button::Describe(Schema<Button>& schema) {
 }
 
 void Button::OnPointerClick(const PointerEvent&) {
-    if (!IsInteractable()) return;
+    if (!IsInteractable()) {
+        Refuse();
+        return;
+    }
     PlaySound();
     onClick.Raise();
 }

@@ -3,6 +3,7 @@
 #include "engine/assets/Schema.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/base/Time.h"
+#include "engine/input/Refusal.h"
 
 namespace {
 
@@ -13,6 +14,9 @@ constexpr float smallestSide = 100;
 constexpr float pressedShade = 0.1f;
 constexpr float pressSeconds = 0.06f;
 constexpr float settleSeconds = 0.22f;
+// Of the shorter side, in screen pixels, at most the largest.
+constexpr float refusalShare = 0.09f;
+constexpr float largestRefusal = 12;
 
 float SwellOf(ControlState state) {
     return state == ControlState::Hovered ? hoverSwell : state == ControlState::Pressed ? pressSwell : 0;
@@ -35,6 +39,7 @@ void Control::Describe(Schema<Control>& schema) {
     schema.Field("silent", &Control::silent);
     schema.Field("motion", &Control::motion);
     schema.Field("disabledGrey", &Control::disabledGrey);
+    schema.Field("refuses", &Control::refuses);
     schema.Method("SetInteractable", &Control::SetInteractable);
 }
 
@@ -77,6 +82,12 @@ void Control::PlaySound() {
     if (!silent) OnSound.Raise(sound);
 }
 
+void Control::Refuse() {
+    if (!refuses) return;
+    refusedAt = Time::UnscaledElapsed();
+    Refusal::OnRefused.Raise();
+}
+
 void Control::RefreshState() {
     const ControlState now = !interactable ? ControlState::Disabled
                              : !hovered    ? ControlState::Normal
@@ -99,6 +110,11 @@ float Control::Swell() const {
 
 void Control::Restyle(CanvasStyle& style) const {
     if (!interactable) style.grey = std::max(style.grey, disabledGrey);
+    if (refusedAt >= 0) {
+        const float shake = Refusal::Shake(static_cast<float>(Time::UnscaledElapsed() - refusedAt));
+        const Vec2 drawn = Owner().WorldRect().Size() * style.zoom;
+        style.shift.x += shake * std::min(largestRefusal, refusalShare * std::min(drawn.x, drawn.y));
+    }
     const float swell = Swell() * motion;
     if (swell == 0) return;
 

@@ -21,7 +21,7 @@ public:
     // effects volume applies.
     static Event<AudioClip*> OnSound;
 
-    // One that is not interactable still stops the pointer, but does nothing.
+    // One that is not interactable still stops the pointer, and a press on it is refused (engine/input/Refusal.h).
     bool IsInteractable() const { return interactable; }
     void SetInteractable(bool on);
     ControlState State() const { return state; }
@@ -32,6 +32,8 @@ public:
     void OnPointerExit(const PointerEvent& event) override;
     void Restyle(CanvasStyle& style) const override;
     void OnAnimated() override { RefreshState(); }
+    // Shakes the picture and raises the refusal, unless `refuses` is off.
+    void Refuse();
 
     AudioClip* sound = nullptr;
     bool silent = false;
@@ -39,6 +41,8 @@ public:
     float motion = 1;
     // How grey it is drawn while not interactable; 0 for one that shows this in another way.
     float disabledGrey = 1;
+    // Off for one whose not being interactable is no refusal, such as the tab or the choice already taken.
+    bool refuses = true;
 
 protected:
     // An override calls these too.
@@ -59,4 +63,5 @@ private:
     ControlState state = ControlState::Normal;
     float swellBefore = 0;
     double changedAt = 0;
+    double refusedAt = -1;
 };

@@ -56,7 +56,10 @@ void Dropdown::Close() {
 }
 
 void Dropdown::OnPointerClick(const PointerEvent&) {
-    if (!IsInteractable()) return;
+    if (!IsInteractable()) {
+        Refuse();
+        return;
+    }
     PlaySound();
     IsOpen() ? Close() : Open();
 }

@@ -18,7 +18,10 @@ void Toggle::SetOn(bool on, Notify notify) {
 }
 
 void Toggle::OnPointerClick(const PointerEvent&) {
-    if (!IsInteractable()) return;
+    if (!IsInteractable()) {
+        Refuse();
+        return;
+    }
     PlaySound();
     SetOn(!isOn);
 }

@@ -123,6 +123,7 @@ void MonopolyPlayer::Describe(Schema<MonopolyPlayer>& schema) {
     schema.Field("animator", &MonopolyPlayer::animator);
     schema.Field("duration", &MonopolyPlayer::duration);
     schema.Field("hopAudioClip", &MonopolyPlayer::hopAudioClip);
+    schema.Field("lapAudioClip", &MonopolyPlayer::lapAudioClip);
 }
 
 void MonopolyPlayer::Init(IMonopolyPlayerHandler* handler, const MonopolyNode& node) {
@@ -150,7 +151,8 @@ Routine MonopolyPlayer::Walk() {
         nodes.pop_front();
         const Vec3 from = pawn.Position(), to = node->Target();
         const Vec3 dir = glm::length(to - from) < 0.00001f ? Vec3(0) : glm::normalize(to - from);
-        if (hopAudioClip && GameAudioManager::Instance) GameAudioManager::Instance->PlaySFX(hopAudioClip);
+        const AudioClip* hop = node->NodeIndex() == 0 && lapAudioClip ? lapAudioClip : hopAudioClip;
+        if (hop && GameAudioManager::Instance) GameAudioManager::Instance->PlaySFX(hop);
         for (float t = 0; t < duration;) {
             t += Time::Delta();
             if (animator) {

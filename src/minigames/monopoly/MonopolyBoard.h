@@ -107,6 +107,8 @@ private:
     Handle<Animator> animator;
     float duration = 1;
     AudioClip* hopAudioClip = nullptr;
+    // In place of the hop, onto the start: a lap is run.
+    AudioClip* lapAudioClip = nullptr;
     std::deque<MonopolyNode*> nodes;
     IMonopolyPlayerHandler* playerHandler = nullptr;
     RoutineSlot walking;

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
+#include "engine/input/Refusal.h"
 #include "engine/render/Sprite.h"
 #include "ui/UISound.h"
 #include "ui/popup/PopupManager.h"
@@ -119,14 +120,21 @@ void UITextButton::SetText(const std::string& text) {
 
 void UIControlSounds::Describe(Schema<UIControlSounds>& schema) {
     schema.Required("defaultSound", &UIControlSounds::defaultSound);
+    schema.Field("refusalSound", &UIControlSounds::refusalSound);
 }
 
 void UIControlSounds::OnEnable() {
     Control::OnSound.Subscribe(this, &UIControlSounds::Play);
+    Refusal::OnRefused.Subscribe(this, &UIControlSounds::Refused);
 }
 
 void UIControlSounds::OnDisable() {
     Control::OnSound.Unsubscribe(this, &UIControlSounds::Play);
+    Refusal::OnRefused.Unsubscribe(this, &UIControlSounds::Refused);
+}
+
+void UIControlSounds::Refused() const {
+    PlayUISound(refusalSound);
 }
 
 void UIControlSounds::Play(AudioClip* clip) const {

@@ -135,7 +135,8 @@ constexpr std::string_view EnumNames(IBaseState::State) {
 }
 
 // Plays the sounds that controls ask for (engine Control::OnSound) at the player's effects volume: a control's own
-// clip, or `defaultSound` for one that has none. One per scene, in the interface.
+// clip, or `defaultSound` for one that has none; and `refusalSound` for every refused press (engine Refusal), of a
+// control or of something in the world. One per scene, in the interface.
 class UIControlSounds final : public Component {
 public:
     static void Describe(Schema<UIControlSounds>& schema);
@@ -144,6 +145,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void Play(AudioClip* clip) const;
+    void Refused() const;
 
     AudioClip* defaultSound = nullptr;
+    AudioClip* refusalSound = nullptr;
 };

@@ -19,6 +19,8 @@ void UINewPurchaseButton::Init() {
     const bool purchased = listener->GetPurchased();
     spriteSwapButton->SetImageEnabled(!purchased);
     spriteSwapButton->SetInteractable(!purchased && enabled);
+    // A check mark is no refusal: there is nothing left to pay for.
+    spriteSwapButton->refuses = !purchased;
     priceText->Owner().SetActive(!purchased);
     priceImage->Owner().SetActive(!purchased);
     checkImage->Owner().SetActive(purchased);

@@ -2,9 +2,11 @@
 
 #include "engine/assets/ContentCheck.h"
 #include "engine/assets/Schema.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Graphic.h"
 #include "engine/canvas/Image.h"
+#include "ui/UISound.h"
 #include "ui/popup/PopupEvents.h"
 
 void UIPopupBehaviour::Describe(Schema<UIPopupBehaviour>& schema) {
@@ -16,8 +18,10 @@ void UIPopupBehaviour::Describe(Schema<UIPopupBehaviour>& schema) {
     schema.Field("useAlwaysInit", &UIPopupBehaviour::useAlwaysInit);
     schema.Field("initEvent", &UIPopupBehaviour::initEvent);
     schema.Field("hideEvent", &UIPopupBehaviour::hideEvent);
+    schema.Field("closeSound", &UIPopupBehaviour::closeSound);
     schema.Method("Show", &UIPopupBehaviour::Show);
     schema.Method("Hide", &UIPopupBehaviour::Hide);
+    schema.Method("Close", &UIPopupBehaviour::Close);
 }
 
 void UIPopupBehaviour::Check(ContentCheck& check) const {
@@ -37,8 +41,9 @@ void UIPopupBehaviour::OnCreate() {
     catcher.Add<Image>().color = Color::Clear();
     Button& button = catcher.Add<Button>();
     button.motion = 0;
-    button.silent = !useBackgroundClickHide;
-    if (useBackgroundClickHide) button.onClick.Subscribe(this, &UIPopupBehaviour::Hide);
+    // Closing makes the sound, so the tap itself makes none.
+    button.silent = true;
+    if (useBackgroundClickHide) button.onClick.Subscribe(this, &UIPopupBehaviour::Close);
 
     panel.Add<BackKeySystem>().SetListener(this);
 }
@@ -51,6 +56,11 @@ void UIPopupBehaviour::Show() {
         initEvent.Raise();
     }
     PopupEvents::PopupShow(useNavigation);
+}
+
+void UIPopupBehaviour::Close() {
+    if (!inPool) PlayUISound(closeSound);
+    Hide();
 }
 
 void UIPopupBehaviour::Hide() {

@@ -3,6 +3,7 @@
 #include "core/backkey/BackKeySystem.h"
 #include "ui/popup/UIArchitecture.h"
 
+class AudioClip;
 class GameBuilderPopupSettings;
 
 // The frame that every popup shares: its panel (`root`) shown and hidden, a dimmed backdrop that closes it when tapped,
@@ -15,7 +16,9 @@ public:
 
     void Show();
     void Hide();
-    void OnBackKey() override { Hide(); }
+    // The player closes it, by its close button, a tap beside it or the back key: one sound for all three, then Hide.
+    void Close();
+    void OnBackKey() override { Close(); }
 
     bool InPool() const { return inPool; }
     bool UseNavigation() const { return useNavigation; }
@@ -34,6 +37,7 @@ private:
     bool useAlwaysInit = false;
     Event<> initEvent;
     Event<> hideEvent;
+    AudioClip* closeSound = nullptr;
     bool isInit = false;
     bool inPool = false;
     GameBuilderPopupSettings* popupSettings = nullptr;

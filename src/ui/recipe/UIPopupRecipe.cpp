@@ -47,6 +47,7 @@ void UIPopupRecipe::Describe(Schema<UIPopupRecipe>& schema) {
     schema.Required("stationTabButton", &UIPopupRecipe::stationTabButton);
     schema.Field("resultAudioClip", &UIPopupRecipe::resultAudioClip);
     schema.Field("mixAudioClip", &UIPopupRecipe::mixAudioClip);
+    schema.Field("failedAudioClip", &UIPopupRecipe::failedAudioClip);
     schema.Required("noneResultItem", &UIPopupRecipe::noneResultItem);
     schema.Required("noneResultAmount", &UIPopupRecipe::noneResultAmount);
     schema.Method("Init", &UIPopupRecipe::Init);
@@ -180,7 +181,8 @@ void UIPopupRecipe::CheckRecipe() {
 
 void UIPopupRecipe::Mix() {
     if (bodyid < 0 || topid < 0) return;
-    PlayUISound(mixAudioClip);
+    const bool burns = Result().first == noneResultItem;
+    PlayUISound(burns && failedAudioClip ? failedAudioClip : mixAudioClip);
     GameDatabase& database = *GameDatabase::Instance;
     GameItem* body = database.Items().Find(bodyid);
     GameItem* top = database.Items().Find(topid);

@@ -55,6 +55,8 @@ private:
     Handle<Button> stationTabButton;
     AudioClip* resultAudioClip = nullptr;
     AudioClip* mixAudioClip = nullptr;
+    // In place of the mix's, for a pair that is no recipe: it burns.
+    AudioClip* failedAudioClip = nullptr;
     int tab = 0;  // 0 bases, 1 toppings.
     int bodyid = -1;
     int topid = -1;

@@ -27,7 +27,8 @@ Sprite* MediumIcon(const IconTemplate* icons) {
 
 void ItemRootingTarget::Describe(Schema<ItemRootingTarget>& schema) {
     schema.Required("itemId", &ItemRootingTarget::itemId);
-    schema.Required("target", &ItemRootingTarget::target);
+    schema.Field("target", &ItemRootingTarget::target);
+    schema.Field("sound", &ItemRootingTarget::sound);
 }
 
 void UIItemRootingBehaviour::Describe(Schema<UIItemRootingBehaviour>& schema) {
@@ -57,16 +58,18 @@ Sprite* UIItemRootingBehaviour::IconOf(int itemId, bool useItemImage) {
 }
 
 void UIItemRootingBehaviour::ItemRooting(Vec3 from, int itemId, const ItemRootingSettings& settings) {
-    PlayUISound(rootingAudioClip);
     const Vec3 start = settings.useFrom ? from : Owner().Position();
 
     Handle<Object> target;
+    const AudioClip* sound = rootingAudioClip;
     for (const ItemRootingTarget& entry : itemRootingTargets) {
         if (entry.itemId == itemId) {
             target = entry.target;
+            if (entry.sound) sound = entry.sound;
             break;
         }
     }
+    PlayUISound(sound);
     // A resource item never flies to a counter.
     if (settings.useItemImage) target = nullptr;
     const Vec3 targetPosition = target ? target->Position() : Vec3(0);

@@ -16,7 +16,10 @@ struct ItemRootingTarget {
     static void Describe(Schema<ItemRootingTarget>& schema);
 
     int itemId = 0;
+    // None for an item whose icons only scatter.
     Handle<Object> target;
+    // Its own sound in place of the usual one, so that hearts, gems and stars do not sound like coins.
+    AudioClip* sound = nullptr;
 };
 
 // Plays each reward flight: the icons burst from the start, scatter, and land one after another on their counter,

@@ -8,6 +8,7 @@
 #include "engine/assets/Schema.h"
 #include "engine/base/Random.h"
 #include "engine/input/Input.h"
+#include "engine/input/Refusal.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -243,7 +244,11 @@ Routine UnopenLock::IUnlock() {
 }
 
 void UnopenLock::Click() {
-    if (!isReady || !openArea->RequirementBlock->HasEntry()) return;
+    // Still closed: the sign shakes and says no, its text telling what the district needs.
+    if (!isReady || !openArea->RequirementBlock->HasEntry()) {
+        Refusal::Refuse(Owner());
+        return;
+    }
     onOpen.Raise();
     openArea->Unlock();
     Owner().Destroy();

@@ -5,6 +5,7 @@
 #include "engine/canvas/ScrollView.h"
 #include "engine/canvas/Text.h"
 #include "engine/input/Input.h"
+#include "engine/input/Refusal.h"
 #include "engine/render/Sprite.h"
 #include "support/EngineTest.h"
 
@@ -129,6 +130,48 @@ TEST_F(CanvasTest, AStillPointerHoversWhatComesUnderItSoonAndAPressAtOnce) {
                            &screen);
     Press({200, 200});
     EXPECT_EQ(second.Require<Button>().State(), ControlState::Pressed) << "a press looks again";
+}
+
+TEST_F(CanvasTest, APressOnAGreyButtonIsRefusedWithAShakeAndNoClick) {
+    Object& screen = Screen(R"(
+        { "name": "Grey", "anchor": "bottom-left", "position": [100, 100], "size": [200, 100], "Image": {},
+          "Button": { "interactable": false } },
+        { "name": "Taken", "anchor": "bottom-left", "position": [400, 100], "size": [200, 100], "Image": {},
+          "Button": { "interactable": false, "refuses": false } },
+        { "name": "Open", "anchor": "bottom-left", "position": [700, 100], "size": [200, 100], "Image": {},
+          "Button": {} })");
+    int clicks = 0;
+    int refusals = 0;
+    for (const char* name : {"Grey", "Taken", "Open"}) {
+        screen.Find(name)->Require<Button>().onClick.Subscribe(&screen, [&clicks] { ++clicks; });
+    }
+    Refusal::OnRefused.Subscribe(&screen, [&refusals] { ++refusals; });
+    const auto shift = [&](const char* name) { return Canvas::StyleOf(*screen.Find(name))->shift.x; };
+    const auto tap = [&](Vec2 point) {
+        Press(point);
+        Release(point);
+    };
+
+    tap({200, 150});
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(refusals, 1);
+    float widest = 0;
+    for (int frame = 0; frame < 12; ++frame) {
+        widest = std::max(widest, std::abs(shift("Grey")));
+        Frames();
+    }
+    EXPECT_GT(widest, 3) << "screen pixels";
+    Wait(Refusal::shakeSeconds);
+    EXPECT_EQ(shift("Grey"), 0) << "it comes to rest where it was";
+
+    tap({500, 150});
+    Frames(3);
+    EXPECT_EQ(refusals, 1) << "a choice already taken is no refusal";
+    EXPECT_EQ(shift("Taken"), 0);
+
+    tap({800, 150});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(refusals, 1);
 }
 
 TEST_F(CanvasTest, AnImageCanStandItsSpritesOnTheirOwnPivots) {

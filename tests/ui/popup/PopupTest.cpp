@@ -1,6 +1,9 @@
+#include <functional>
+
 #include "core/backkey/BackKeyManager.h"
 #include "engine/assets/Schema.h"
 #include "engine/assets/TypeRegistry.h"
+#include "engine/audio/Audio.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
@@ -97,6 +100,30 @@ TEST_F(PopupTest, ABackdropTapClosesOnlyWhereAllowedAndNeverReachesWhatLiesBehin
     Frames();
     Tap(probe.Owner().Find("Panel")->WorldRect().Centre());
     EXPECT_FALSE(probe.InPool());
+}
+
+TEST_F(PopupTest, EachWayOfClosingMakesTheOneCloseSound) {
+    Spawn(R"({ "GameAudioManager": {} })");
+    Frames();
+    const auto closing = [&](const std::function<void(UIPopupBehaviour&)>& close) {
+        UIPopupBehaviour& popup = Open(PopupType::Quest);
+        Frames();
+        Audio::TakeSounded();
+        close(popup);
+        EXPECT_TRUE(popup.InPool());
+        std::vector<std::string> clips;
+        for (const Audio::Sounding& sound : Audio::TakeSounded()) clips.push_back(sound.clip);
+        return clips;
+    };
+    const std::vector<std::string> once{"Audio/Effects/popup-close"};
+    EXPECT_EQ(
+        closing([&](UIPopupBehaviour& popup) { Tap(popup.Owner().Find("Panel/CloseButton")->WorldRect().Centre()); }),
+        once)
+        << "the close button";
+    EXPECT_EQ(closing([&](UIPopupBehaviour&) { PressEscape(); }), once) << "the back key";
+    EXPECT_EQ(closing([&](UIPopupBehaviour&) { Tap({20, 20}); }), once) << "a tap beside it";
+    EXPECT_THAT(closing([](UIPopupBehaviour& popup) { popup.Hide(); }), testing::IsEmpty())
+        << "a popup that closes itself after a choice leaves the sound to the choice";
 }
 
 TEST_F(PopupTest, TheBackdropDefaultsToBlackAtAlpha240) {
