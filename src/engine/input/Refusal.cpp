@@ -24,10 +24,11 @@ float Shake(float secondsSince) {
 }
 
 void Refuse(Object& pressed) {
-    // A second press during the shake starts it again from where the object rests.
-    Tweens::Rewind(&pressed);
-    Tweens::Kill(&pressed);
-    Tweens::PunchPosition(&pressed, Vec3(worldShake, 0, 0), shakeSeconds, {.vibrato = 10, .elasticity = 0.5f});
+    // An object already in motion (a shake of its own, or a sequence that something waits on) is left to finish it:
+    // the press is answered by the sound alone.
+    if (!Tweens::IsPlaying(&pressed)) {
+        Tweens::PunchPosition(&pressed, Vec3(worldShake, 0, 0), shakeSeconds, {.vibrato = 10, .elasticity = 0.5f});
+    }
     OnRefused.Raise();
 }
 

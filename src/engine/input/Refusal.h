@@ -11,7 +11,7 @@ namespace Refusal {
 
 extern Event<> OnRefused;
 
-// Shakes a world object sideways, about its place, and raises OnRefused.
+// Shakes a world object sideways, about its place, unless it is already moving, and raises OnRefused.
 void Refuse(Object& pressed);
 
 // How far and how long a refusal shakes, and its shape over that time: from -1 to 1, and 0 once it is over.

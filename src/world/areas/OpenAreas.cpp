@@ -244,6 +244,8 @@ Routine UnopenLock::IUnlock() {
 }
 
 void UnopenLock::Click() {
+    // The needed block stands and the sign is turning to its open side: a tap waits for that.
+    if (!isReady && openArea->RequirementBlock->HasEntry()) return;
     // Still closed: the sign shakes and says no, its text telling what the district needs.
     if (!isReady || !openArea->RequirementBlock->HasEntry()) {
         Refusal::Refuse(Owner());
