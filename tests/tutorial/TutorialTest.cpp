@@ -234,6 +234,24 @@ TEST_F(TutorialTest, TheGuideOfABlockListShowsWhileItsFirstBlockNotOwnedCanBeBou
     EXPECT_FALSE(arrow.IsActive()) << "all of the list is owned";
 }
 
+// The same town, its database and progress made but not yet loaded, as in a scene that starts before the boot.
+class GuideBeforeTheBootTest : public DatabaseFixture {
+protected:
+    GuideBeforeTheBootTest() : DatabaseFixture(WorldFixtureContent::fixture) {
+        Spawn(R"({ "children": [ { "name": "User", "UserManager": {} }, { "name": "Data", "GameDatabase": {} } ] })");
+    }
+};
+
+TEST_F(GuideBeforeTheBootTest, GuidesWaitForTheSavedProgressAndStayHidden) {
+    Object& guides = Spawn(R"({ "children": [
+        { "name": "Mint", "GuideBlockTrigger": { "root": "Arrow", "blocks": [ "Database/Blocks/test-mint" ] },
+          "children": [ { "name": "Arrow" } ] },
+        { "name": "Box", "GuideTreasureBoxFree": { "root": "Arrow",
+            "treasureBoxSettings": "Database/Settings/TreasureBox_SETTINGS" }, "children": [ { "name": "Arrow" } ] } ] })");
+    EXPECT_FALSE(guides.Find("Mint/Arrow")->IsActive());
+    EXPECT_FALSE(guides.Find("Box/Arrow")->IsActive());
+}
+
 TEST_F(TutorialTest, TheGuideOfTheFreeBoxShowsUntilTheBoxIsTakenAndHidesAtItsNextShowing) {
     Object& guide = Spawn(R"({ "name": "Box", "GuideTreasureBoxFree": { "root": "Arrow",
         "treasureBoxSettings": "Database/Settings/TreasureBox_SETTINGS" }, "children": [ { "name": "Arrow" } ] })");
