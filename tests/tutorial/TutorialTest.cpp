@@ -6,6 +6,7 @@
 #include "tutorial/core/TutorialController.h"
 #include "tutorial/core/TutorialEvents.h"
 #include "tutorial/guides/GuideTriggers.h"
+#include "tutorial/triggers/BankTutorialCheck.h"
 #include "tutorial/triggers/TutorialMultipleTrigger.h"
 #include "tutorial/triggers/TutorialTrigger.h"
 #include "world/WorldFixture.h"
@@ -213,6 +214,27 @@ TEST_F(TutorialTest, ABlocksPointerLooksAgainAtEveryBuildEvenBeforeItWasFirstSho
     User().TestBlockBuild(901);
     Block(901).Builded(true);
     EXPECT_TRUE(pointer.Find("Hand")->IsActiveSelf());
+}
+
+TEST_F(TutorialTest, TheBanksArrowShowsWhileItsIdIsOpenAndGoesWhenTheSecondStepsObjectGoes) {
+    Object& parts = Spawn(R"({ "children": [
+        { "name": "Arrow", "BankTutorialClickCheck": { "id": 11, "arrow": "Hand" },
+          "BankTutorialCheck": { "step": 1, "root": "Hand" }, "children": [ { "name": "Hand", "active": false } ] },
+        { "name": "First", "BankTutorialCheck": { "step": 1 } },
+        { "name": "Second", "BankTutorialCheck": { "step": 2 } } ] })");
+    Object& hand = *parts.Find("Arrow/Hand");
+    auto& arrow = parts.Find("Arrow")->Require<BankTutorialClickCheck>();
+    arrow.Init(Block(900), true);
+    EXPECT_TRUE(hand.IsActiveSelf());
+    parts.Find("First")->SetActive(false);
+    EXPECT_TRUE(hand.IsActiveSelf()) << "only the second step's going hides the others";
+    parts.Find("Second")->SetActive(false);
+    EXPECT_FALSE(hand.IsActiveSelf());
+
+    User().CompleteTutorial(11);
+    hand.SetActive(true);
+    arrow.Init(Block(900), true);
+    EXPECT_FALSE(hand.IsActiveSelf()) << "looked at when the bank is built";
 }
 
 // ---- Guides
