@@ -1,6 +1,7 @@
 #include "GameBuilder/database/GameDatabase.h"
 #include "GameBuilder/user/UserManager.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Stage.h"
 #include "minigames/zandler/GameBuilderZandlerSettings.h"
 #include "minigames/zandler/UIPopupZandler.h"
 #include "minigames/zandler/ZandlerBoard.h"
@@ -34,6 +35,25 @@ protected:
     GameBuilderZandlerSettings* mole = nullptr;
     UIPopupZandlerBehaviour* popup = nullptr;
 };
+
+// The stall in the town shows one of its three moles, chosen as the town is built, and keeps it.
+TEST_F(ZandlerPopupTest, TheStallInTheTownShowsOneOfItsMolesAndKeepsIt) {
+    const auto up = [] {
+        std::vector<std::string> moles;
+        for (const Object* stall : Stage::FindAll("BlockRoot/mole-stall")) {
+            for (const Object* part : stall->Children()) {
+                if (part->Name().starts_with("mole-") && part->IsActiveSelf()) moles.push_back(part->Name());
+            }
+        }
+        return moles;
+    };
+    Launch("fairground");
+    Play("town\nwait 1");
+    const std::vector<std::string> first = up();
+    ASSERT_EQ(first.size(), 1u);
+    Play("wait 10");
+    EXPECT_EQ(up(), first);
+}
 
 TEST_F(ZandlerPopupTest, AGameScoresWithItsComboAndPaysTheMilestonesReachedOnceWhenTheTimeIsUp) {
     Launch("fairground");

@@ -108,6 +108,18 @@ TEST_F(AdsTest, APosterClosedEarlyPaysNothingAndTheNextOneLoads) {
     EXPECT_TRUE(Poster()) << "a new poster was loaded at the close";
 }
 
+TEST_F(AdsTest, APosterClosedEarlyWhoseReloadFailsTellsThePlayer) {
+    Loaded();
+    Show();
+    Wait(2);
+    PosterAdService::faults.fail = true;
+    Escape();
+    Frames(3);
+    EXPECT_THAT(listener->toasts, ElementsAre("LoadingAdMsg"));
+    EXPECT_THAT(listener->shown, IsEmpty());
+    EXPECT_FALSE(Audio::IsPaused());
+}
+
 TEST_F(AdsTest, APosterTakesEveryInputUntilItHasClosed) {
     Object& below = Spawn(R"({ "layer": "UI", "Canvas": {}, "children": [
         { "name": "Collect", "anchor": "fill", "Image": {}, "Button": {} } ] })");
@@ -259,7 +271,7 @@ protected:
     std::vector<State> heard;
 };
 
-TEST_F(AdControllerTest, ALateRewardAfterAFailedReloadStillPaysOnce) {
+TEST_F(AdControllerTest, AnAdClosedBeforeItsRewardWhoseReloadFailsTellsTheCallerOnce) {
     AdController controller(settings, {{"R", AdType::Reward, "r", ""}});
     const AdUnit unit{"R", AdType::Reward, "r", ""};
     controller.Request(&unit);
@@ -271,10 +283,10 @@ TEST_F(AdControllerTest, ALateRewardAfterAFailedReloadStillPaysOnce) {
     ad->onOpened();
     ad->onClosed();
     service.Refuse();
-    const std::function<void()> reward = ad->reward;
-    reward();
-    reward();
-    EXPECT_THAT(heard, ElementsAre(State::Opening, State::Success));
+    EXPECT_THAT(heard, ElementsAre(State::Opening, State::Fail));
+    // The caller was let go: a reward that comes after all finds nobody to pay.
+    ad->reward();
+    EXPECT_THAT(heard, ElementsAre(State::Opening, State::Fail));
 }
 
 TEST_F(AdControllerTest, UnknownUnitsFailAndBannersAreSilent) {

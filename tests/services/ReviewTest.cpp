@@ -1,10 +1,15 @@
+#include "core/settings/PalvexManager.h"
+#include "engine/assets/Assets.h"
+#include "engine/platform/Desktop.h"
 #include "engine/platform/Prefs.h"
+#include "engine/scene/Template.h"
 #include "services/review/AppReviewManager.h"
 #include "support/EngineTest.h"
 
 namespace {
 
 using testing::ElementsAre;
+using testing::EndsWith;
 
 class ReviewTest : public EngineTest {
 protected:
@@ -50,6 +55,17 @@ TEST_F(ReviewTest, AWrittenReviewIsNeverAskedForAgain) {
     AppReviewManager& again = Start();
     EXPECT_TRUE(again.IsWriteReview());
     EXPECT_THAT(FlowsOver(again, 20), ElementsAre());
+}
+
+// Without a store on the desktop, writing a review opens the game's own page, as the notices' links do.
+TEST_F(ReviewTest, WritingAReviewOpensTheGamesOwnPage) {
+    Assets::Get<Template>("Templates/Essential/Core").Instantiate();
+    AppReviewManager& review = Start();
+    review.WriteAppReview();
+    ASSERT_EQ(Desktop::Simulated().opened.size(), 1u);
+    EXPECT_THAT(Desktop::Simulated().opened[0], EndsWith("Pages/review.html"));
+    EXPECT_TRUE(review.IsWriteReview());
+    EXPECT_EQ(Prefs::GetInt("is_write_review"), 1);
 }
 
 }  // namespace

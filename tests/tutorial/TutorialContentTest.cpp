@@ -65,4 +65,18 @@ TEST_F(TutorialContentAsShipped, APointerOfAShippedStepPasses) {
     for (const std::string& error : Assets::LoadAll()) EXPECT_THAT(error, Not(HasSubstr("tutorial id"))) << error;
 }
 
+// A guide's list may name only blocks of the database, and none before a block that must stand first: only the first
+// block not owned counts, so the guide would wait for ever.
+TEST_F(TutorialContentAsShipped, AGuideNamesOnlyBlocksOfTheDatabaseAndEachAfterWhatItNeeds) {
+    AddContent("Templates/Stray.json",
+               R"({ "class": "GameBlock", "ID": 990, "BlockCost": { "Currency": "Database/Currencies/coins" } })");
+    AddContent("Templates/Lost.json", R"({ "children": [ { "name": "Arrow" } ], "GuideBlockTrigger": { "root": "Arrow",
+        "blocks": [ "Templates/Stray", "Database/Blocks/acorn-bank", "Database/Blocks/tea-garden" ] } })");
+    const std::vector<std::string> errors = Assets::LoadAll();
+    EXPECT_THAT(errors, Contains(HasSubstr("\"Templates/Stray\" is not a block of the database")));
+    EXPECT_THAT(errors, Contains(HasSubstr("\"Database/Blocks/acorn-bank\" can be bought only once "
+                                           "\"Database/Blocks/tea-garden\" stands, which comes after it")));
+    EXPECT_THAT(errors, Not(Contains(HasSubstr("\"Database/Blocks/tea-garden\" can be bought"))));
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include "tutorial/core/TutorialController.h"
 #include "tutorial/core/TutorialEvents.h"
 #include "tutorial/guides/GuideTriggers.h"
+#include "tutorial/triggers/BankTutorialCheck.h"
 #include "tutorial/triggers/TutorialMultipleTrigger.h"
 #include "tutorial/triggers/TutorialTrigger.h"
 #include "world/WorldFixture.h"
@@ -215,6 +216,27 @@ TEST_F(TutorialTest, ABlocksPointerLooksAgainAtEveryBuildEvenBeforeItWasFirstSho
     EXPECT_TRUE(pointer.Find("Hand")->IsActiveSelf());
 }
 
+TEST_F(TutorialTest, TheBanksArrowShowsWhileItsIdIsOpenAndGoesWhenTheSecondStepsObjectGoes) {
+    Object& parts = Spawn(R"({ "children": [
+        { "name": "Arrow", "BankTutorialClickCheck": { "id": 11, "arrow": "Hand" },
+          "BankTutorialCheck": { "step": 1, "root": "Hand" }, "children": [ { "name": "Hand", "active": false } ] },
+        { "name": "First", "BankTutorialCheck": { "step": 1 } },
+        { "name": "Second", "BankTutorialCheck": { "step": 2 } } ] })");
+    Object& hand = *parts.Find("Arrow/Hand");
+    auto& arrow = parts.Find("Arrow")->Require<BankTutorialClickCheck>();
+    arrow.Init(Block(900), true);
+    EXPECT_TRUE(hand.IsActiveSelf());
+    parts.Find("First")->SetActive(false);
+    EXPECT_TRUE(hand.IsActiveSelf()) << "only the second step's going hides the others";
+    parts.Find("Second")->SetActive(false);
+    EXPECT_FALSE(hand.IsActiveSelf());
+
+    User().CompleteTutorial(11);
+    hand.SetActive(true);
+    arrow.Init(Block(900), true);
+    EXPECT_FALSE(hand.IsActiveSelf()) << "looked at when the bank is built";
+}
+
 // ---- Guides
 
 TEST_F(TutorialTest, TheGuideOfABlockListShowsWhileItsFirstBlockNotOwnedCanBeBought) {
@@ -232,6 +254,24 @@ TEST_F(TutorialTest, TheGuideOfABlockListShowsWhileItsFirstBlockNotOwnedCanBeBou
     EXPECT_TRUE(arrow.IsActive());
     Block(901).Buy();
     EXPECT_FALSE(arrow.IsActive()) << "all of the list is owned";
+}
+
+// The same town, its database and progress made but not yet loaded, as in a scene that starts before the boot.
+class GuideBeforeTheBootTest : public DatabaseFixture {
+protected:
+    GuideBeforeTheBootTest() : DatabaseFixture(WorldFixtureContent::fixture) {
+        Spawn(R"({ "children": [ { "name": "User", "UserManager": {} }, { "name": "Data", "GameDatabase": {} } ] })");
+    }
+};
+
+TEST_F(GuideBeforeTheBootTest, GuidesWaitForTheSavedProgressAndStayHidden) {
+    Object& guides = Spawn(R"({ "children": [
+        { "name": "Mint", "GuideBlockTrigger": { "root": "Arrow", "blocks": [ "Database/Blocks/test-mint" ] },
+          "children": [ { "name": "Arrow" } ] },
+        { "name": "Box", "GuideTreasureBoxFree": { "root": "Arrow",
+            "treasureBoxSettings": "Database/Settings/TreasureBox_SETTINGS" }, "children": [ { "name": "Arrow" } ] } ] })");
+    EXPECT_FALSE(guides.Find("Mint/Arrow")->IsActive());
+    EXPECT_FALSE(guides.Find("Box/Arrow")->IsActive());
 }
 
 TEST_F(TutorialTest, TheGuideOfTheFreeBoxShowsUntilTheBoxIsTakenAndHidesAtItsNextShowing) {

@@ -177,8 +177,14 @@ LOCKS = {"orchard": (11.8, 2.6), "lakeside": (18.6, 10.6), "station-quarter": (-
          "fairground": (-19.2, 10.6), "hilltop": (-3.2, 10.6)}
 # The objects of the features that have come to the town, made once their block stands.
 # The buildings on which the tutorial's hand asks for a tap, and the pointer each wears (Templates/Town/Tutorial).
-TUTORIAL_POINTERS = {"curl-salon": "Salon", "acorn-bank": "Bank", "bandstand": "Bandstand", "station": "Station",
+TUTORIAL_POINTERS = {"curl-salon": "Salon", "bandstand": "Bandstand", "station": "Station",
                      "mole-stall": "Mole", "dice-pavilion": "Dice"}
+# Buildings whose hand comes with them as one of their features, at the same place (Templates/Town/Features): the
+# acorn bank's, which stays until its free box has been opened.
+CLICK_POINTERS = {"acorn-bank": "BankPointer"}
+# Buildings that show one of several moving parts, chosen anew each time the town is built: one mole of the stall's
+# three is up.
+RANDOM_CHARACTERS = {"mole-stall": ["mole-1", "mole-2", "mole-3"]}
 
 # Blocks that a marker on the display floats over: the star stage, where Dazzle sings her blessing.
 NOTICES = {"star-stage"}
@@ -285,7 +291,10 @@ def look(slug, drawn):
     children = [part_object(part) for part in drawn["parts"] if not part.get("parent")]
     children.append({"name": "Glow", "SpriteRenderer": {"sprite": f"Art/Buildings/{slug}-glow", "sortingOrder": 2,
                                                          "material": NIGHT_GLOW}, "MaterialSetter": {}})
-    return {"name": slug, "SpriteRenderer": {"sprite": f"Art/Buildings/{slug}-body"}, "children": children}
+    visual = {"name": slug, "SpriteRenderer": {"sprite": f"Art/Buildings/{slug}-body"}, "children": children}
+    if slug in RANDOM_CHARACTERS:
+        visual["ZandlerRandomCharacter"] = {"characterObjs": RANDOM_CHARACTERS[slug]}
+    return visual
 
 
 def main():
@@ -413,6 +422,13 @@ def main():
             block |= {"UseOpenRequirement": True, "OpenRequirementBlock": block_file[REQUIRES[slug]]}
         if kind in FEATURES:
             block["Functions"] = FEATURES[kind]
+        pointer_position = [0, r2(size["height"] * 0.55 + 0.5)]
+        if slug in CLICK_POINTERS:
+            block["Functions"] = block.get("Functions", []) + [
+                {"Prefab": f"Templates/Town/Features/{CLICK_POINTERS[slug]}", "ParentedToCaster": True,
+                 "PositionOffset": pointer_position}]
+        if slug in RANDOM_CHARACTERS:
+            block["Animator"] = "Animations/RandomCharacter"
         menus = (["Level"] if block.get("UseBlockUpgrade") else []) + MENUS.get(kind, [])
         if slug in ROOMS:
             block |= room(slug)
@@ -427,7 +443,7 @@ def main():
             block |= {"UseNotice": True, "NoticeOffset": [0, r2(size["height"] + 0.45), 0]}
         if slug in TUTORIAL_POINTERS:
             block |= {"UseTutorial": True, "TutorialPrefab": f"Templates/Town/Tutorial/{TUTORIAL_POINTERS[slug]}",
-                      "TutorialPosition": [0, r2(size["height"] * 0.55 + 0.5)]}
+                      "TutorialPosition": pointer_position}
         block |= people(slug, block_file)
         write(block_file[slug], block,
               f"// The {english.lower()} of the {DISTRICT_NAMES[district.name][0].lower()}. {NOTE[3:]}")

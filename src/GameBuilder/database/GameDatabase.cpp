@@ -228,6 +228,11 @@ void CheckUnique(ContentCheck& check, const std::vector<GameBuilderDatabaseEntry
 
 }  // namespace
 
+std::string GameDatabase::TableFolder(std::string_view table) {
+    const GameBuilderEditorData* editorData = EditorData();
+    return editorData ? editorData->DatabasePath + std::string(table) : std::string();
+}
+
 void GameDatabase::CheckContent(ContentCheck& check) {
     const GameBuilderEditorData* editorData = EditorData();
     if (!editorData) {

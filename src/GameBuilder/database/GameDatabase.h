@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "GameBuilder/database/DefinitionTable.h"
@@ -61,6 +63,8 @@ public:
 
     // The content rules of the database as a whole: every settings asset exists, and no key is repeated.
     static void CheckContent(ContentCheck& check);
+    // The folder whose definitions make a table, such as "Blocks"; empty without the editor data.
+    static std::string TableFolder(std::string_view table);
 
     const DefinitionTable<GameItem>& Items() const { return items; }
     const DefinitionTable<GameShopItem>& ShopItems() const { return shopItems; }

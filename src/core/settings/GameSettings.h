@@ -13,6 +13,8 @@ public:
 
     std::string androidStoreId;
     std::string iosStoreId;
+    // The game's page where there is no store to open, as on the desktop: a web link or a page in the content folder.
+    std::string storeURL;
     // Web links, or pages in the content folder.
     std::string termsURL;
     std::string privacyURL;

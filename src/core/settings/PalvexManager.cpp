@@ -2,6 +2,7 @@
 
 #include "core/util/SystemUtil.h"
 #include "engine/assets/Schema.h"
+#include "engine/base/Log.h"
 #include "engine/platform/Application.h"
 
 namespace {
@@ -20,6 +21,9 @@ void PalvexManager::OnCreate() {
 }
 
 void PalvexManager::OpenStore() const {
+    // The game's own page comes first: a store link without an id leads nowhere.
+    if (!gameSettings->storeURL.empty()) return SystemUtil::OpenURL(gameSettings->storeURL);
+    if (gameSettings->androidStoreId.empty()) return Log::Warning("The game has no store page to open");
     SystemUtil::OpenURL("market://details?id=" + gameSettings->androidStoreId);
 }
 

@@ -58,9 +58,10 @@ void CustomRewardedAd::Request() {
                           return;
                       }
                       self->isLoadingAd = false;
-                      // The callback of an ad already shown stays: its reward may still come.
                       if (!ad || !error.empty()) {
-                          return Log::Warning("The rewarded ad \"{}\" did not load: {}", self->adUnit.id, error);
+                          Log::Warning("The rewarded ad \"{}\" did not load: {}", self->adUnit.id, error);
+                          // A caller still waiting, as after an ad closed before its reward, hears of it.
+                          return self->Fail();
                       }
                       self->Loaded(std::move(ad));
                   });

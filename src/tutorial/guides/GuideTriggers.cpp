@@ -1,15 +1,19 @@
 #include "tutorial/guides/GuideTriggers.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "GameBuilder/areas/GameOpenArea.h"
 #include "GameBuilder/blocks/GameBlock.h"
 #include "GameBuilder/blocks/GameBlockTable.h"
+#include "GameBuilder/database/GameDatabase.h"
 #include "GameBuilder/items/GameCurrency.h"
 #include "GameBuilder/products/GameHair.h"
 #include "GameBuilder/products/GameHairType.h"
 #include "GameBuilder/user/ListRecords.h"
 #include "GameBuilder/user/UserManager.h"
+#include "engine/assets/Assets.h"
 #include "engine/assets/ContentCheck.h"
 #include "engine/assets/Schema.h"
 #include "tutorial/guides/GuideEvents.h"
@@ -32,6 +36,32 @@ Object* TabObject(const Handle<UITabController>& tabs, int tabId) {
 
 }  // namespace
 
+void CheckGuideBlocks(const ContentCheck& check, const std::vector<GameBlock*>& blocks) {
+    // A block outside the database's table cannot be found by its ID once the guide asks after it.
+    const std::vector<GameBlock*> table = Assets::InFolder<GameBlock>(GameDatabase::TableFolder("Blocks"));
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        const GameBlock* block = blocks[i];
+        if (!block) continue;
+        if (std::ranges::find(table, block) == table.end()) {
+            check.Error("blocks", fmt::format("\"{}\" is not a block of the database", block->Path()));
+            continue;
+        }
+        // Only the first block not owned counts, so one that waits for a later one would hold the guide back.
+        std::vector<const GameBlock*> needs;
+        if (block->UseOpenRequirement && block->OpenRequirementBlock) needs.push_back(block->OpenRequirementBlock);
+        if (block->UseOpenRequirementOpenArea && block->OpenRequirementOpenArea &&
+            block->OpenRequirementOpenArea->RequirementBlock) {
+            needs.push_back(block->OpenRequirementOpenArea->RequirementBlock);
+        }
+        for (const GameBlock* need : needs) {
+            if (std::find(blocks.begin() + static_cast<std::ptrdiff_t>(i) + 1, blocks.end(), need) != blocks.end()) {
+                check.Error("blocks", fmt::format("\"{}\" can be bought only once \"{}\" stands, which comes after it",
+                                                  block->Path(), need->Path()));
+            }
+        }
+    }
+}
+
 GameBlock* NextBlock(const std::vector<GameBlock*>& blocks) {
     const auto next = std::ranges::find_if(blocks, [](const GameBlock* block) { return block && !block->HasEntry(); });
     return next != blocks.end() ? *next : nullptr;
@@ -47,6 +77,10 @@ void GameGuideManager::ActiveGuide(bool enable) {
 }
 
 // ---- GuideBlockTrigger
+
+void GuideBlockTrigger::Check(ContentCheck& check) const {
+    CheckGuideBlocks(check, blocks);
+}
 
 void GuideBlockTrigger::Describe(Schema<GuideBlockTrigger>& schema) {
     schema.Required("root", &GuideBlockTrigger::root);
@@ -80,12 +114,27 @@ void GuideBlockTrigger::Subscribe(bool on) {
     }
 }
 
+namespace {
+
+// Whether the saved progress is there to be read; before it, as in a scene started before the boot, a guide knows
+// nothing and stays hidden.
+bool ProgressBound() {
+    return UserManager::Instance && UserManager::Instance->IsInitialized();
+}
+
+}  // namespace
+
 void GuideBlockTrigger::Evaluate() {
+    if (!ProgressBound()) return Show(root, false);
     const GameBlock* next = NextBlock(blocks);
     Show(root, next && next->Buyable());
 }
 
 // ---- GuideBuildBlockTabTrigger
+
+void GuideBuildBlockTabTrigger::Check(ContentCheck& check) const {
+    CheckGuideBlocks(check, blocks);
+}
 
 void GuideBuildBlockTabTrigger::Describe(Schema<GuideBuildBlockTabTrigger>& schema) {
     schema.Required("root", &GuideBuildBlockTabTrigger::root);
@@ -120,6 +169,10 @@ void GuideBuildBlockTabTrigger::LateUpdate() {
 }
 
 // ---- GuideBuildBlockTrigger
+
+void GuideBuildBlockTrigger::Check(ContentCheck& check) const {
+    CheckGuideBlocks(check, blocks);
+}
 
 void GuideBuildBlockTrigger::Describe(Schema<GuideBuildBlockTrigger>& schema) {
     schema.Required("root", &GuideBuildBlockTrigger::root);
@@ -215,9 +268,7 @@ void GuideTreasureBoxFree::Describe(Schema<GuideTreasureBoxFree>& schema) {
 }
 
 void GuideTreasureBoxFree::OnEnable() {
-    // Before the saved progress is there, as in a scene started before the boot, nothing is known to be free.
-    const bool loaded = UserManager::Instance && UserManager::Instance->IsInitialized();
-    Show(root, loaded && treasureBoxSettings->IsFree());
+    Show(root, ProgressBound() && treasureBoxSettings->IsFree());
 }
 
 // ---- GuideUnopenLockTrigger

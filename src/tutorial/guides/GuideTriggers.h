@@ -38,11 +38,14 @@ private:
 
 // The next block of a list, that is its first one not owned, or null.
 GameBlock* NextBlock(const std::vector<GameBlock*>& blocks);
+// A guide's list names blocks of the database only, none before a block that it needs to stand first.
+void CheckGuideBlocks(const ContentCheck& check, const std::vector<GameBlock*>& blocks);
 
 // Shows while the next block of its list can be bought now.
 class GuideBlockTrigger final : public Component {
 public:
     static void Describe(Schema<GuideBlockTrigger>& schema);
+    void Check(ContentCheck& check) const override;
 
     void Evaluate();
 
@@ -62,6 +65,7 @@ private:
 class GuideBuildBlockTabTrigger final : public Component {
 public:
     static void Describe(Schema<GuideBuildBlockTabTrigger>& schema);
+    void Check(ContentCheck& check) const override;
 
     void TabSelected(int tabId);
 
@@ -80,6 +84,7 @@ private:
 class GuideBuildBlockTrigger final : public Component {
 public:
     static void Describe(Schema<GuideBuildBlockTrigger>& schema);
+    void Check(ContentCheck& check) const override;
 
     void Evaluate();
 

@@ -5,13 +5,13 @@
 #include "GameBuilder/products/GameHair.h"
 #include "GameBuilder/templates/AdUnitTemplate.h"
 #include "GameBuilder/user/UserManager.h"
-#include "core/events/GameEvents.h"
 #include "core/time/GameTimer.h"
 #include "core/time/TimeManager.h"
 #include "engine/assets/Schema.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "services/ads/AdsManager.h"
+#include "tutorial/core/TutorialEvents.h"
 #include "world/tvhouse/GameBuilderTVHouseSettings.h"
 
 void GameBuilderHairSettings::Describe(Schema<GameBuilderHairSettings>& schema) {
@@ -53,7 +53,8 @@ void GameBuilderHairSettings::Init() {
     if (TVHouseSettings) {
         TVHouseSettings->OnTVHouseTicketChanged.Subscribe(this, &GameBuilderHairSettings::TVHouseTicketChanged);
     }
-    GameEvents::OnTutorialCompleted.Subscribe(this, &GameBuilderHairSettings::TutorialComplete);
+    // Every id of a completed step's group, whether saved just now or before.
+    TutorialEvents::OnTutorialComplete.Subscribe(this, &GameBuilderHairSettings::TutorialComplete);
     if (!TimeManager::Instance) return;
     GameTimer& timer = TimeManager::Instance->GetTimer(timerKey, SpeedUpEntry().endTime);
     HairSpeedUpTimer = &timer;

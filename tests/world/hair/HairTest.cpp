@@ -7,6 +7,7 @@
 #include "core/time/GameTimer.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/scene/Stage.h"
+#include "tutorial/core/TutorialEvents.h"
 #include "world/WorldFixture.h"
 #include "world/hair/GameBuilderHairSettings.h"
 #include "world/tvhouse/GameBuilderTVHouseSettings.h"
@@ -127,6 +128,23 @@ TEST_F(HairTest, TheFirstSpeedUpIsFreeThenATicketThenAnAd) {
 
     Wait(301);
     EXPECT_FALSE(settings.IsRunSpeedUp());
+}
+
+// The tutorial tells of every id of a completed step's group, also of one saved before; the save tells only of new
+// ones.
+TEST_F(HairTest, TheSpeedUpOpensOnTheTutorialsNewsOfItsStep) {
+    Boot();
+    GameBuilderHairSettings& settings = Database().HairSettings();
+    settings.RequirementBlock = &Block(900);
+    settings.RequirementTutorialId = 77;
+    int opened = 0;
+    settings.OnHairProduceSpeedUpUnlocked.Subscribe(&recorder, [&opened] { ++opened; });
+    User().CompleteTutorial(77);
+    EXPECT_EQ(opened, 0) << "the save's own news is for analytics";
+    TutorialEvents::TutorialComplete(78);
+    EXPECT_EQ(opened, 0);
+    TutorialEvents::TutorialComplete(77);
+    EXPECT_EQ(opened, 1);
 }
 
 TEST_F(HairTest, TheSpeedUpRunsOnAfterARestart) {
