@@ -5,6 +5,7 @@
 #include "world/areas/DecorationRoot.h"
 #include "world/areas/OpenAreaRoot.h"
 #include "world/areas/Unopen.h"
+#include "world/areas/WholeInView.h"
 #include "world/blocks/BlockComponents.h"
 #include "world/blocks/BlockManager.h"
 #include "world/blocks/BlockRoot.h"
@@ -58,7 +59,7 @@ void RegisterWorldTypes(TypeRegistry& types) {
     types.Add<AreaManager, BlockManager, HairManager, OverlayManager, VisualEffectsManager>();
     types.Add<BuildBox, BlockStateController, Developer_BecameInvisible, DecorationRoot, TrainRoot, OverlayProduce,
               VisualEffectText1>();
-    types.Add<UnopenArea, UnopenLock, UnopenTouch, UnopenCloud>();
+    types.Add<UnopenArea, UnopenLock, UnopenTouch, UnopenCloud, WholeInView>();
     types.Add<MusicBehaviour, TreasureBoxBehaviour, PoolParticle, ParticleCallback, SplitDissolveBehaviour>();
     types.Add<LightManager, LightColorController, MaterialColorSetter, MaterialSetter, TimeSprite, ChangeMaterial>();
     types.Add<GameBuilderCustomerSettings, GameBuilderFlyingTobboSettings, GameBuilderHairSettings,

@@ -43,6 +43,9 @@ BUNTING_Y = 7.85
 POLE_TOP = 1.5
 INNER_PUFFS = 6
 INWARD = 0.7  # how far inside its district a cloud on the edge sits
+CLOUD_SPILL = 0.3  # how far a puff may reach over a side that another district lies against
+CLOUD_DRIFT = 0.6  # the most that a puff drifts to either side
+CLOUD_SHADOW_Y, CLOUD_SHADOW_SCALE = -1.1, 0.4  # where a puff's shadow lies, and how flat it is
 CLEARING = (4.2, 2.2)  # half the size of the middle of a cover that no inner cloud covers
 GLOW_ORDER = 10  # over everything that stands, under the clouds
 NIGHT_GLOW = "Art/Materials/night-glow"
@@ -590,6 +593,39 @@ def give_areas(rows):
         file.write_text(f"{note}\n{json.dumps(area, ensure_ascii=False, separators=(',', ':'))}\n")
 
 
+def neighbours(district):
+    """Which sides of a district (left, bottom, right, top) another district lies against."""
+    left, bottom, right, top = district.rect
+    sides = [False] * 4
+    for other in layout.DISTRICTS:
+        o_left, o_bottom, o_right, o_top = other.rect
+        across = o_bottom < top and bottom < o_top
+        along = o_left < right and left < o_right
+        sides[0] |= across and o_right == left
+        sides[1] |= along and o_top == bottom
+        sides[2] |= across and o_left == right
+        sides[3] |= along and o_bottom == top
+    return sides
+
+
+def kept_off_neighbours(district, x, y, kind):
+    """A puff moved inward until, drifting and with its shadow, it reaches at most CLOUD_SPILL past a side that
+    another district lies against: that district may be open, and its plots stay clear of these clouds."""
+    left, bottom, right, top = district.rect
+    p_left, p_bottom, p_right, p_top = box_of(f"Town/cloud-{kind}")
+    low = min(p_bottom, CLOUD_SHADOW_Y + CLOUD_SHADOW_SCALE * p_bottom)
+    against = neighbours(district)
+    if against[0]:
+        x = max(x, left - CLOUD_SPILL - p_left + CLOUD_DRIFT)
+    if against[2]:
+        x = min(x, right + CLOUD_SPILL - p_right - CLOUD_DRIFT)
+    if against[1]:
+        y = max(y, bottom - CLOUD_SPILL - low)
+    if against[3]:
+        y = min(y, top + CLOUD_SPILL - p_top)
+    return x, y
+
+
 def cloud_template():
     """Deep cloud over each district that opens, and puffs all round its edge."""
     rng = random.Random(3)
@@ -622,8 +658,10 @@ def cloud_template():
         low = bottom + (1.2 if bottom == layout.DISTRICTS[0].rect[1] else INWARD)  # the road stays clear
         puffs = [(min(max(x, left + INWARD), right - INWARD), min(max(y, low), top - INWARD)) for x, y in puffs]
         edge_puffs = len(puffs) - INNER_PUFFS
-        for index, (x, y) in enumerate(puffs):
-            kind = 1 + index % 2 if index < edge_puffs else 2 + index % 2  # the larger two seal the edge
+        kinds = [1 + index % 2 if index < edge_puffs else 2 + index % 2  # the larger two seal the edge
+                 for index in range(len(puffs))]
+        puffs = [kept_off_neighbours(district, x, y, kind) for (x, y), kind in zip(puffs, kinds)]
+        for index, ((x, y), kind) in enumerate(zip(puffs, kinds)):
             children.append(thing(f"Cloud {index + 1}", x, y,
                                   sprite(f"cloud-{kind}", "Cloud", kind, flipX=index % 2 == 0)))
         covers.append({"name": district.name, "children": children})

@@ -172,8 +172,9 @@ CUSTOMERS = {"curl-salon": ("clementine", 1), "braid-studio": ("barley", 2), "ya
 # How far a customer comes from to visit its shop, in world units.
 CUSTOMER_REACH = 7
 
-# Where each district's sign stands: just inside the edge that faces the way in, as (x, y).
-LOCKS = {"orchard": (11.8, 2.6), "lakeside": (18.6, 10.6), "station-quarter": (-11.8, 2.6),
+# Where each district's sign stands: just inside the edge that faces the way in, as (x, y). The two beside the green
+# stand high enough that in a wide first view they show whole between the top buttons and the opening's bubbles.
+LOCKS = {"orchard": (11.8, 4.3), "lakeside": (18.6, 10.6), "station-quarter": (-11.8, 4.3),
          "fairground": (-19.2, 10.6), "hilltop": (-3.2, 10.6)}
 # The objects of the features that have come to the town, made once their block stands.
 # The buildings on which the tutorial's hand asks for a tap, and the pointer each wears (Templates/Town/Tutorial).
@@ -207,6 +208,19 @@ MENUS = {"wigs": [], "coins": [], "hearts": [], "recipes": ["Recipe"], "station"
          "mission": ["SpecialMission"], "treasure": ["Box"], "music": ["BGM"], "whack": ["Zandler"],
          "dice": ["Monopoly"], "blessing": ["Bless", "IdolYarrel"], "present": ["PimsyPresent"],
          "visitor": ["FlyingTobbo"], "tickets": ["VIP"]}
+
+
+# The half height of the close-up on a building as it is built; the close-up of a building near the side of its
+# district looks into it, so that a closed district beside it fills no more than the edge of a wide view.
+CLOSE_UP = 3.6
+CLOSE_UP_BEYOND = 1.5
+
+
+def close_up_shift(district, x):
+    left, _, right, _ = district.rect
+    half_width = CLOSE_UP * 16 / 9
+    centre = min(max(x, left - CLOSE_UP_BEYOND + half_width), right + CLOSE_UP_BEYOND - half_width)
+    return r2(centre - x) or 0
 
 
 def write(path, data, note=None):
@@ -354,7 +368,8 @@ def main():
                  "ColliderOffset": [0, r2(size["height"] * 0.45)],
                  "ColliderSize": [r2(size["width"] * 0.85), r2(size["height"] * 0.9)],
                  "InstallPosition": [x, r2(lane_y + layout.DOORSTEP)],
-                 "ZoomSize": 3.6, "ZoomOffset": [0, 1.3], "BuildZoomSize": 3.1, "DecorationZoomSize": 3.6,
+                 "ZoomSize": CLOSE_UP, "ZoomOffset": [close_up_shift(district, x), 1.3], "BuildZoomSize": 3.1,
+                 "DecorationZoomSize": CLOSE_UP,
                  "BuildBoxPrefab": f"Templates/Town/Crate-{crate(kind)}", "BuildBoxScale": [1, 1, 1],
                  "UseBuildVisualEffect": True,
                  "BuildVisualEffectEntry": {"Template": "Database/Templates/Effects/dust", "Duration": 1.5},

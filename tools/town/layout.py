@@ -11,7 +11,7 @@ FRONT_LANE = -2.0  # the lane beside the road
 ROAD_Y = -3.17
 ROAD_END = 38  # beyond anything the camera can see
 CONFINER = (-30, -8, 30, 22)
-START_SIZE = 5.6
+START_SIZE = 6.5
 BUS_STOP_X = -19.2
 
 
@@ -98,7 +98,7 @@ def plan():
     nodes, edges = _graph()
     far, near = round(ROAD_Y + 0.2, 2), round(ROAD_Y - 0.4, 2)
     return dict(
-        camera=dict(start=[0, 0], size=START_SIZE, confiner=CONFINER),
+        camera=dict(start=[0, 0.95], size=START_SIZE, confiner=CONFINER),
         districts={d.name: dict(rect=d.rect, requires=d.requires) for d in DISTRICTS},
         buildings={slug: dict(district=d.name, position=point(x, y + DOORSTEP), door=point(x + door, y + DOORSTEP),
                               node=nodes.index(tuple(point(x + door, y))))
