@@ -1,12 +1,19 @@
 #include "ui/markers/ActiveNotiManager.h"
 
 #include "GameBuilder/database/GameDatabase.h"
+#include "GameBuilder/items/GameItemManager.h"
+#include "GameBuilder/people/GameCar.h"
 #include "engine/assets/ContentCheck.h"
 #include "engine/assets/Schema.h"
 #include "engine/canvas/Button.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/LineLayout.h"
+#include "engine/canvas/Text.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Template.h"
 #include "world/camera/GameBuilderCameraSettings.h"
+#include "world/cars/CarRoot.h"
+#include "world/station/StationCar.h"
 #include "world/visitors/GameBuilderFlyingTobboSettings.h"
 
 void ActiveNotiManager::ActiveNotiData::Describe(Schema<ActiveNotiData>& schema) {
@@ -40,8 +47,43 @@ IActiveNoti* ActiveNotiManager::Add(const std::string& key) {
     return nullptr;
 }
 
+void ActiveNotiManager::LateUpdate() {
+    if (!content) return;
+    const ColumnLayout* column = content->Get<ColumnLayout>();
+    const float spacing = column ? column->spacing : 0;
+    float room = content->LocalRect().Size().y;
+    for (Object* marker : content->Children()) {
+        if (marker->IsDoomed()) continue;
+        const float height = marker->LocalRect().Size().y;
+        const bool fits = height <= room;
+        if (marker->IsActiveSelf() != fits) marker->SetActive(fits);
+        if (fits)
+            room -= height + spacing;
+        else
+            room = 0;
+    }
+}
+
 void StationCarNaviActive::Describe(Schema<StationCarNaviActive>& schema) {
+    schema.Field("icon", &StationCarNaviActive::icon);
+    schema.Field("rewardIcon", &StationCarNaviActive::rewardIcon);
+    schema.Field("rewardText", &StationCarNaviActive::rewardText);
     schema.Method("Click", &StationCarNaviActive::Click);
+}
+
+void StationCarNaviActive::AddTarget(Object& newTarget) {
+    target = newTarget;
+    if (const CarRoot* car = newTarget.Get<CarRoot>(); car && car->Car() && car->Car()->entryIcon && icon) {
+        icon->SetSprite(car->Car()->entryIcon);
+    }
+    const StationCarRoot* reward = newTarget.Get<StationCarRoot>();
+    if (!reward || !reward->RewardItem()) return;
+    const ItemValue value = GameItemManager::Parse(reward->RewardItem(), reward->RewardAmount());
+    if (rewardIcon) {
+        rewardIcon->SetSprite(value->Icon());
+        rewardIcon->Owner().SetActive(value->Icon() != nullptr);
+    }
+    if (rewardText) rewardText->SetText(value->PrintAmount());
 }
 
 void StationCarNaviActive::OnCreate() {

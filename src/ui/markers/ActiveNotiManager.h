@@ -6,7 +6,9 @@
 #include "core/singleton/Singleton.h"
 
 class GameBuilderFlyingTobboSettings;
+class Image;
 class Template;
+class Text;
 
 // A marker on the screen that leads the camera to something out in the town while it is there.
 class IActiveNoti {
@@ -38,6 +40,11 @@ public:
 
     Handle<Object> content;
     std::vector<ActiveNotiData> datas;
+
+private:
+    // As many markers show, oldest first, as the parent has room for; the others wait for a place, rather than
+    // running down the screen over the display's buttons.
+    void LateUpdate() override;
 };
 
 // Leads the camera to a station car, wherever it is when tapped.
@@ -46,8 +53,13 @@ public:
     static void Describe(Schema<StationCarNaviActive>& schema);
 
     void Remove() override;
-    void AddTarget(Object& newTarget) override { target = newTarget; }
+    // Shows the car's own picture and the reward it carries, so that the markers of two cars tell them apart.
+    void AddTarget(Object& newTarget) override;
     void Click();
+
+    Handle<Image> icon;
+    Handle<Image> rewardIcon;
+    Handle<Text> rewardText;
 
 private:
     void OnCreate() override;

@@ -96,6 +96,10 @@ public:
     Vec2 rewardOffset;
     Vec2 rewardSize;
 
+    // What its bubble offers: null when it drives by plainly.
+    GameItem* RewardItem() const { return pickReward.item; }
+    const std::string& RewardAmount() const { return pickReward.amount; }
+
 private:
     void OnStart() override;
     void OnDestroy() override;
