@@ -1,19 +1,22 @@
 """The pieces that rooms share: the shell of a room (walls, floor, door, window, lamp) and the furniture kit.
 
 A room is drawn about its middle, which is the middle of the room camera's view: 1920 by 1080 units fill a 16:9
-screen, and the drawing reaches a little past that. The back wall meets the floor at y = BASE. Furniture takes the
-middle of its footprint as its pivot, so that what stands lower on the floor is drawn in front.
+screen. The back wall reaches past the sides of a 16:9 view, and the side walls and the floor on to those of a 32:9
+one, since the camera keeps its height in any landscape window. The back wall meets the floor at y = BASE. Furniture
+takes the middle of its footprint as its pivot, so that what stands lower on the floor is drawn in front.
 """
 
+import math
 from dataclasses import dataclass, field
 
 import contours
 from building_kit import *
 
-HALF_WIDTH, HALF_HEIGHT = 1000, 580
+HALF_WIDTH, HALF_HEIGHT = 2000, 580
 CEILING = -500
 BASE = -20
-CORNER = 820
+CORNER = 1000  # where the back wall meets the side walls, just past the sides of a 16:9 view
+TILES = 820  # the half width across which a floor's boards and tiles are laid out
 VANISH = -1200
 DADO = -190
 
@@ -64,17 +67,36 @@ def spread(x, y):
 
 # The shell
 
-def side_walls(colour, trim):
-    """The two side walls, from the corners of the back wall to the edges of the view."""
+FLOOR_EDGE = HALF_WIDTH * (BASE - VANISH) / CORNER + VANISH  # where the foot of a side wall leaves the drawing
+CEILING_EDGE = CEILING - 100  # and where its top does
+
+
+def on_side_wall(height):
+    """The line along a side wall at the height that it has at the corner, as its two ends' heights (y down)."""
+    share = (height - CEILING) / (BASE - CEILING)
+    return height, CEILING_EDGE + share * (FLOOR_EDGE - CEILING_EDGE)
+
+
+def side_walls(colour, trim, lower=None):
+    """The two side walls, from the corners of the back wall out to the edge of the widest view: the wall's own
+    colours in shade, with the rail of the dado and the skirting running back along them. The wall's drawing and the
+    floor's both carry them, each as far as it reaches, so that they meet without a seam."""
     low = spread(CORNER, BASE)
-    edge = (HALF_WIDTH * (BASE - VANISH) / CORNER) + VANISH
     walls = []
     for side in (-1, 1):
-        outline = [(side * CORNER, CEILING), (side * HALF_WIDTH, CEILING - 100), (side * HALF_WIDTH, edge),
+        outline = [(side * CORNER, CEILING), (side * HALF_WIDTH, CEILING_EDGE), (side * HALF_WIDTH, FLOOR_EDGE),
                    (side * low, BASE)]
-        walls += [polygon(outline, mix(colour, INK, 0.16), 0),
-                  line(trace([(side * CORNER, BASE - 30), (side * HALF_WIDTH, edge - 34)]), trim, 26),
-                  line(trace([(side * CORNER, BASE - 44), (side * HALF_WIDTH, edge - 52)]), INK, 3),
+        walls.append(polygon(outline, mix(colour, INK, 0.14), 0))
+        if lower:
+            near, far = on_side_wall(DADO)
+            walls += [polygon([(side * CORNER, near), (side * HALF_WIDTH, far), (side * HALF_WIDTH, FLOOR_EDGE),
+                               (side * low, BASE)], mix(lower, INK, 0.14), 0),
+                      line(trace([(side * CORNER, near), (side * HALF_WIDTH, far)]), mix(light(lower), INK, 0.1), 16),
+                      line(trace([(side * CORNER, near + 9), (side * HALF_WIDTH, far + 12)]), INK, 3)]
+        skirt = HALF_WIDTH / CORNER  # lines along the wall meet the floor's at its vanishing point
+        walls += [line(trace([(side * low, BASE - 16), (side * HALF_WIDTH, FLOOR_EDGE - 16 * skirt)]), trim, 30),
+                  line(trace([(side * low, BASE - 34), (side * HALF_WIDTH, FLOOR_EDGE - 34 * skirt)]), INK, 3),
+                  line(trace([(side * low, BASE), (side * HALF_WIDTH, FLOOR_EDGE)]), INK, 3.5),
                   line(trace([(side * CORNER, CEILING), (side * CORNER, BASE)]), mix(colour, INK, 0.3), 4)]
     return walls
 
@@ -98,8 +120,9 @@ def cornice(colour):
 
 
 def skirting(colour):
-    return [rect(-HALF_WIDTH - 10, BASE - 34, 2 * HALF_WIDTH + 20, 38, colour, 0, 0),
-            line(f"M{-HALF_WIDTH} {BASE - 34}H{HALF_WIDTH}", INK, 3.5), glint(f"M{-HALF_WIDTH} {BASE - 27}H{HALF_WIDTH}", 3)]
+    """Along the foot of the back wall, from corner to corner."""
+    return [rect(-CORNER, BASE - 34, 2 * CORNER, 38, colour, 0, 0),
+            line(f"M{-CORNER} {BASE - 34}H{CORNER}", INK, 3.5), glint(f"M{-CORNER} {BASE - 27}H{CORNER}", 3)]
 
 
 # Wallpapers: each is a function of the top and bottom of the band it fills.
@@ -162,10 +185,10 @@ def floor_planks(colour, count=9, columns=18):
     joints = ""
     for i, (a, b) in enumerate(zip(rows, rows[1:])):
         for j in range(-columns, columns + 1):
-            x = (j + (i % 3) / 3) * 2 * CORNER / columns * 1.6
+            x = (j + (i % 3) / 3) * 2 * TILES / columns * 1.6
             joints += f"M{spread(x, a):.1f} {a + 2:.1f}L{spread(x, b):.1f} {b - 2:.1f}"
     grain = [line("".join(f"M{spread(x, y):.1f} {y + 10:.1f}h{30 + y / 20:.1f}"
-                          for y in rows[1:-1:2] for x in range(-900, 901, 260)), light(colour), 3, 0.6)]
+                          for y in rows[1:-1:2] for x in range(-2200, 2201, 260)), light(colour), 3, 0.6)]
     return [floor_base(colour), seams, line(joints, shade(colour), 2.5), grain]
 
 
@@ -173,10 +196,11 @@ def floor_checks(first, second, count=7, columns=14):
     rows = _rows(count, 1.22)
     cells = []
     for i, (a, b) in enumerate(zip(rows, rows[1:])):
-        for j in range(-columns, columns):
+        reach = math.ceil(HALF_WIDTH / (2 * TILES / columns))  # to the edge of the widest view
+        for j in range(-reach, reach):
             if (i + j) % 2:
                 continue
-            x0, x1 = (k * 2 * CORNER / columns for k in (j, j + 1))
+            x0, x1 = (k * 2 * TILES / columns for k in (j, j + 1))
             cells.append(polygon([(spread(x0, a), a), (spread(x1, a), a), (spread(x1, b), b), (spread(x0, b), b)],
                                  second, 0))
     return [floor_base(first), cells,
@@ -200,19 +224,9 @@ def rug(x, y, width, height, colour, border, *inner):
               ellipse(0, 0, width / 2 - 30, height / 2 - 20, None, 3, ink=light(border)), inner)
 
 
-def floor_sides(colour, trim):
+def floor_sides(colour, trim, lower=None):
     """The lower parts of the side walls, which the floor sprite carries."""
-    low = spread(CORNER, BASE)
-    edge = (HALF_WIDTH * (BASE - VANISH) / CORNER) + VANISH
-    parts = []
-    for side in (-1, 1):
-        outline = [(side * (CORNER + 2), BASE - 30), (side * (HALF_WIDTH + 10), BASE - 30),
-                   (side * (HALF_WIDTH + 10), edge), (side * low, BASE)]
-        parts += [polygon(outline, mix(colour, INK, 0.16), 0),
-                  line(trace([(side * low, BASE - 16), (side * HALF_WIDTH, edge - 20)]), trim, 30),
-                  line(trace([(side * low, BASE - 34), (side * HALF_WIDTH, edge - 40)]), INK, 3),
-                  line(trace([(side * low, BASE), (side * HALF_WIDTH, edge)]), INK, 3.5)]
-    return parts
+    return side_walls(colour, trim, lower)
 
 
 # Door, window and lamp

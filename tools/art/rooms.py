@@ -140,12 +140,13 @@ def draw_theme(room, theme):
     sprites["wall"] = save_room(f"{folder}-wall", (-HALF_WIDTH, -HALF_HEIGHT, 2 * HALF_WIDTH, BASE + HALF_HEIGHT + 4),
                                 back_wall(wall["colour"], *wall["patterns"], lower=wall.get("lower"),
                                           lower_patterns=wall.get("lower_patterns", ())),
-                                side_walls(wall["colour"], wall["skirting"]), cornice(wall["cornice"]),
+                                side_walls(wall["colour"], wall["skirting"], wall.get("lower")),
+                                cornice(wall["cornice"]),
                                 skirting(wall["skirting"]), theme.ornaments,
                                 [line(f"M{side * CORNER} {CEILING}V{BASE}", mix(wall['colour'], INK, 0.35), 5)
                                  for side in (-1, 1)])
     sprites["floor"] = save_room(f"{folder}-floor", (-HALF_WIDTH, BASE - 30, 2 * HALF_WIDTH, HALF_HEIGHT - BASE + 30),
-                                 theme.floor(), floor_sides(wall["colour"], wall["skirting"]))
+                                 theme.floor(), floor_sides(wall["colour"], wall["skirting"], wall.get("lower")))
     sprites["door"] = save_tight(f"{folder}-door", room_door(theme.door))
     sprites["window"] = save_tight(f"{folder}-window", room_window(theme.curtain, night=theme.night))
     sprites["lamp"] = save_tight(f"{folder}-lamp", pendant(theme.shade))
@@ -217,10 +218,10 @@ DOC_HEAD = """# Room art
 `tools/art/rooms.py` draws `content/Art/Rooms` and writes this page and `Scenes/RoomPreview`
 (`build/dev/playtest --scene RoomPreview`). All figures are world units, y up; 100 SVG units are one world unit.
 
-A room is made for the room camera (`Templates/Scenes/Room/Camera`, half height 5.4) centred on the room's middle:
-its walls and floor fill 20 by 11.6 units, past every edge of a 16:9 or narrower view (a 4:3 view shows x from -7.2
-to 7.2, so the pieces in the corners are cut there). The back wall meets the floor at
-y = 0.2. Townspeople are about 1.75 units tall there (the customer frames at scale 1, the layers at scale 2).
+A room is made for the room camera (`Templates/Scenes/Room/Camera`, half height 5.4 in any window) centred on the
+room's middle: its back wall runs from x = -10 to 10, past the sides of a 16:9 view, and its side walls and floor fill
+40 by 11.6 units, past every edge of a view up to 32:9 (a 4:3 view shows x from -7.2 to 7.2, so the pieces in the
+corners are cut there). The back wall meets the floor at y = 0.2. Townspeople are about 1.75 units tall there (the customer frames at scale 1, the layers at scale 2).
 
 **The shell** of a theme is its `Background` installation: six sprites, each at the place given, all with the room
 root at (0, 0). The installation is one sorting group drawn behind everything that stands on the floor; inside it the
