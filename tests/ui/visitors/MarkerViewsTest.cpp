@@ -1,12 +1,22 @@
 #include <fmt/format.h>
 
+#include <set>
+
+#include "GameBuilder/items/GameItemManager.h"
+#include "GameBuilder/people/GameCar.h"
 #include "GameBuilder/user/UserManager.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/Text.h"
 #include "engine/input/Pointers.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Stage.h"
 #include "playtest/Sight.h"
 #include "support/GameTest.h"
+#include "ui/markers/ActiveNotiManager.h"
+#include "world/cars/CarRoot.h"
+#include "world/station/StationCar.h"
 
 namespace {
 
@@ -34,21 +44,64 @@ TEST_F(MarkerViewsTest, TheBalloonsMarkerLeadsToItAndGoesWithItOnceTenTapsHaveEm
     Play("wait 8\nexpect-no Balloon\nexpect-no TobboMarker");
 }
 
-TEST_F(MarkerViewsTest, EachRewardCarHasAMarkerUntilItsBubbleIsEmpty) {
+TEST_F(MarkerViewsTest, EachRewardCarHasAMarkerOfItsOwnUntilItsBubbleIsEmpty) {
     Launch("traffic");
-    Play("town\nuntil StationCarMarker 40\nwait 0.5\nexpect StationCarMarker \"Car\"");
+    Play("town\nuntil StationCarMarker 40\nwait 0.5");
+    // A marker shows its car and what the car carries, so that the markers of two cars tell apart.
+    std::set<std::string> rewards, looks;
+    for (Object* root : Stage::FindAll("RewardCarRoot")) {
+        const StationCarRoot* car = root->Get<StationCarRoot>();
+        if (!car || !car->RewardItem()) continue;
+        rewards.insert(GameItemManager::Parse(car->RewardItem(), car->RewardAmount())->PrintAmount());
+        looks.insert(car->Car()->entryIcon->Path());
+    }
+    for (Object* marker : Sight::AllVisible("Markers/StationCarMarker")) {
+        EXPECT_TRUE(rewards.contains(Sight::Visible(marker->Path() + "/Label/Text")->Require<Text>().GetText()));
+        EXPECT_TRUE(looks.contains(Sight::Visible(marker->Path() + "/Disc/Icon")->Require<Image>().sprite->Path()));
+        EXPECT_TRUE(Sight::Visible(marker->Path() + "/Label/RewardIcon"));
+    }
     const Vec2 before = CameraAt();
     Play("tap StationCarMarker\nwait 1");
     EXPECT_NE(CameraAt(), before) << "the camera goes to the car";
     constexpr std::string_view bubble = "Traffic/Trip/RewardCarRoot/RewardBubble";
     Play(fmt::format("until {} 20\nwait 0.5", bubble));
-    const size_t markers = Sight::AllVisible("StationCarMarker").size();
+    const size_t markers = Stage::FindAll("Markers/StationCarMarker").size();
     for (int tap = 0; tap < 3; ++tap) {
         // The car drives on, now and then under a button of the display.
         for (int frame = 0; frame < 600 && !Sight::TapPoint(bubble); ++frame) Play("wait 0.02");
         Play(fmt::format("tap {}\nwait 0.3", bubble));
     }
-    EXPECT_EQ(Sight::AllVisible("StationCarMarker").size(), markers - 1) << "the emptied car's marker is gone";
+    EXPECT_EQ(Stage::FindAll("Markers/StationCarMarker").size(), markers - 1) << "the emptied car's marker is gone";
+}
+
+TEST_F(MarkerViewsTest, NoMoreMarkersShowThanTheRightEdgeHasRoomForAndTheRestWaitTheirTurn) {
+    options.launch.width = 900;
+    options.launch.height = 700;
+    Launch("visitors");
+    Play("town\nwait 1");
+    std::vector<IActiveNoti*> added;
+    for (int car = 0; car < 5; ++car) added.push_back(ActiveNotiManager::Instance->Add("stationcar"));
+    Play("wait 0.5");
+    const auto shown = [] { return Sight::AllVisible("Markers/StationCarMarker"); };
+    const std::vector<Object*> first = shown();
+    EXPECT_GE(first.size(), 2u);
+    EXPECT_LE(first.size(), 3u);
+    const Rect screen{Vec2(0), Vec2(Screen::Size())};
+    for (const Object* marker : first) {
+        const Rect rect = marker->WorldRect();
+        EXPECT_GE(rect.min.y, screen.min.y) << marker->Path() << " runs off the screen";
+        for (const char* button : {"BuildButton", "WigsButton", "SpeedUpButton", "QuickLevelUp/Button"}) {
+            const Object* piece = Sight::Visible(std::string("HUDWorld/") + button);
+            if (piece)
+                EXPECT_FALSE(rect.Overlaps(*Pointers::VisibleRect(*piece))) << marker->Path() << " on " << button;
+        }
+    }
+    // Two go, and the ones that waited show in their place.
+    added[0]->Remove();
+    added[1]->Remove();
+    Play("wait 0.5");
+    EXPECT_EQ(shown().size(), std::min<size_t>(first.size(), 3));
+    EXPECT_EQ(Stage::FindAll("Markers/StationCarMarker").size(), 3u);
 }
 
 TEST_F(MarkerViewsTest, TheStarStageAloneHasAMarkerOverItThatKeepsToItAsTheCameraMovesAndTakesNoTap) {
