@@ -10,6 +10,7 @@
 #include "engine/input/Pointers.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Stage.h"
 #include "playtest/Sight.h"
@@ -57,7 +58,8 @@ TEST_F(MarkerViewsTest, EachRewardCarHasAMarkerOfItsOwnUntilItsBubbleIsEmpty) {
     }
     for (Object* marker : Sight::AllVisible("Markers/StationCarMarker")) {
         EXPECT_TRUE(rewards.contains(Sight::Visible(marker->Path() + "/Label/Text")->Require<Text>().GetText()));
-        EXPECT_TRUE(looks.contains(Sight::Visible(marker->Path() + "/Disc/Icon")->Require<Image>().sprite->Path()));
+        EXPECT_TRUE(
+            looks.contains(Sight::Visible(marker->Path() + "/Disc/Icon")->Require<Image>().GetSprite()->Path()));
         EXPECT_TRUE(Sight::Visible(marker->Path() + "/Label/RewardIcon"));
     }
     const Vec2 before = CameraAt();
@@ -92,8 +94,8 @@ TEST_F(MarkerViewsTest, NoMoreMarkersShowThanTheRightEdgeHasRoomForAndTheRestWai
         EXPECT_GE(rect.min.y, screen.min.y) << marker->Path() << " runs off the screen";
         for (const char* button : {"BuildButton", "WigsButton", "SpeedUpButton", "QuickLevelUp/Button"}) {
             const Object* piece = Sight::Visible(std::string("HUDWorld/") + button);
-            if (piece)
-                EXPECT_FALSE(rect.Overlaps(*Pointers::VisibleRect(*piece))) << marker->Path() << " on " << button;
+            if (!piece) continue;
+            EXPECT_FALSE(rect.Overlaps(*Pointers::VisibleRect(*piece))) << marker->Path() << " on " << button;
         }
     }
     // Two go, and the ones that waited show in their place.
