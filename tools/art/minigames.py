@@ -397,8 +397,8 @@ def lap_flag():
 
 def lap_row():
     """The plate behind one lap reward: a ticket with notched ends."""
-    return [path("M-80 -60H80A16 16 0 0 0 96 -44V44A16 16 0 0 0 80 60H-80A16 16 0 0 0 -96 44V-44A16 16 0 0 0 -80 -60z",
-                 CREAM, 4), line("M-70 20H70", mix(CREAM, WOOD, 0.4), 3), both(circle(96, 0, 10, PAPER, 3.5))]
+    return [path("M-80 -53H80A16 16 0 0 0 96 -37V37A16 16 0 0 0 80 53H-80A16 16 0 0 0 -96 37V-37A16 16 0 0 0 -80 -53z",
+                 CREAM, 4), line("M-70 18H70", mix(CREAM, WOOD, 0.4), 3), both(circle(96, 0, 10, PAPER, 3.5))]
 
 
 def result_badge():

@@ -10,6 +10,7 @@
 #include "engine/render/Sprite.h"
 #include "ui/UISound.h"
 #include "ui/alerts/TextAlertEvents.h"
+#include "ui/popup/PopupManager.h"
 
 namespace {
 
@@ -24,10 +25,12 @@ void UITextAlert::Describe(Schema<UITextAlert>& schema) {
     schema.Required("decoImage", &UITextAlert::decoImage);
     schema.Required("decoSprites", &UITextAlert::decoSprites);
     schema.Field("audioClip", &UITextAlert::audioClip);
+    schema.Field("overPopupsY", &UITextAlert::overPopupsY);
 }
 
 void UITextAlert::OnCreate() {
     rectTransform = &canvasGroup->Owner();
+    ownY = Owner().LocalPosition().y;
     canvasGroup->alpha = 0;
 }
 
@@ -41,6 +44,9 @@ void UITextAlert::OnDisable() {
 
 void UITextAlert::TextAlertShow(const std::string& text) {
     PlayUISound(audioClip);
+    const bool overPopup = overPopupsY && PopupManager::Instance && PopupManager::Instance->PopupCount() > 0;
+    const Vec3 area = Owner().LocalPosition();
+    Owner().SetLocalPosition(Vec3(area.x, overPopup ? *overPopupsY : ownY, area.z));
     rectTransform->SetLocalPosition(Vec2(0, hiddenY));
     messageText->SetText("<color=#5a3232>" + text + "</color>");
     if (!decoSprites.empty()) decoImage->SetSprite(Random::Pick(decoSprites));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -10,7 +11,9 @@ class Image;
 class Sprite;
 class Text;
 
-// Shows each toast: up from below, two seconds, and away. A new toast cuts the one on screen short.
+// Shows each toast: up from below, two seconds, and away. A new toast cuts the one on screen short. While a popup is
+// open the toast rises from the screen's foot, where the faded town's display leaves room, rather than over the
+// popup's buttons.
 class UITextAlert final : public Component {
 public:
     static void Describe(Schema<UITextAlert>& schema);
@@ -27,5 +30,8 @@ private:
     Handle<Image> decoImage;
     std::vector<Sprite*> decoSprites;
     AudioClip* audioClip = nullptr;
+    // The anchored height of the view while a popup is open; unset, it stays where it is laid out.
+    std::optional<float> overPopupsY;
     Handle<Object> rectTransform;  // The panel that carries canvasGroup.
+    float ownY = 0;                // Its anchored height as laid out.
 };
