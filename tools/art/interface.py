@@ -75,7 +75,7 @@ def draw_buttons():
     disc("close-button", 92, round_button(CORAL, 40), line("M-14 -17L14 11M14 -17L-14 11", WHITE, 9))
     disc("menu-button", 120, circle(0, 3, 54, shade(WOOD)), circle(0, -3, 54, WOOD), circle(0, -3, 45, CREAM, 3))
     for suffix, fill in (("", PAPER), ("-selected", CREAM)):
-        piece(f"side-tab{suffix}", 200, 106, path("M200 2H28Q2 2 2 28V78Q2 104 28 104H200", fill),
+        piece(f"side-tab{suffix}", 240, 106, path("M240 2H28Q2 2 2 28V78Q2 104 28 104H240", fill),
               slice=(32, 32, 8, 32))
     for suffix, fill in (("", HOLLOW), ("-selected", BUTTER)):
         piece(f"top-tab{suffix}", 200, 80, path("M2 78V28Q2 2 28 2H172Q198 2 198 28V78z", fill),

@@ -1,0 +1,198 @@
+#include <fmt/format.h>
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <fstream>
+#include <ranges>
+
+#include "engine/canvas/Image.h"
+#include "engine/canvas/Text.h"
+#include "engine/input/Pointers.h"
+#include "engine/scene/Stage.h"
+#include "engine/text/RichText.h"
+#include "engine/text/TextLayout.h"
+#include "playtest/Sight.h"
+#include "support/GameTest.h"
+#include "ui/popup/PopupManager.h"
+#include "ui/popup/UIPopupBehaviour.h"
+
+// Every popup as a player opens it, in both languages: no text sticks out of its place or its popup's panel, and texts
+// laid out alike in one row or column (tabs, cards, captions) keep one size, since a shrunk one looks like a fault.
+namespace {
+
+struct Shown {
+    const Object* object;
+    const Text* text;
+    Rect rect;    // In screen pixels.
+    float scale;  // Of its size, after shrinking to fit.
+};
+
+// How far the text shrank to fit its rectangle.
+float ShrunkTo(const Text& text) {
+    const RichText parsed(text.GetText());
+    const TextLayout layout(parsed, text, text.Owner().LocalRect());
+    for (std::size_t i = 0; i < parsed.characters.size(); ++i) {
+        const RichText::Character& each = parsed.characters[i];
+        if (each.code == ' ' || each.code == '\n') continue;
+        return layout.places[i].size / ((each.size > 0 ? each.size : text.size) * each.scale);
+    }
+    return 1;
+}
+
+void Collect(const Object& object, std::vector<Shown>& texts) {
+    if (!object.IsActive()) return;
+    const Text* text = object.Get<Text>();
+    if (text && text->IsActiveAndEnabled() && !text->ShownText().empty() && Pointers::VisibleRect(object)) {
+        texts.push_back({&object, text, object.WorldRect(), ShrunkTo(*text)});
+    }
+    for (const Object* child : object.Children()) Collect(*child, texts);
+}
+
+bool Near(float a, float b) {
+    return std::abs(a - b) < 1.5f;
+}
+
+// The same path, or one that differs in a single step: the same part of rows of one list, of sibling buttons made from
+// one template, of a tab whether selected or not.
+bool OneApart(std::string_view a, std::string_view b) {
+    std::vector<std::string_view> stepsA, stepsB;
+    for (const auto step : std::views::split(a, '/')) stepsA.emplace_back(step.begin(), step.end());
+    for (const auto step : std::views::split(b, '/')) stepsB.emplace_back(step.begin(), step.end());
+    if (stepsA.size() != stepsB.size()) return false;
+    int differences = 0;
+    for (std::size_t i = 0; i < stepsA.size(); ++i) differences += stepsA[i] != stepsB[i];
+    return differences <= 1;
+}
+
+float Overlap(float min1, float max1, float min2, float max2) {
+    return std::min(max1, max2) - std::max(min1, min2);
+}
+
+std::string Describe(const Shown& shown) {
+    return fmt::format("{} \"{}\" at {:.1f}", shown.object->Path(), shown.text->ShownText(),
+                       shown.text->size * shown.scale);
+}
+
+// What is wrong with the texts of the popups open now.
+std::vector<std::string> Faults() {
+    std::vector<std::string> faults;
+    for (const Handle<UIPopupBehaviour>& frame : PopupManager::Instance->Popups()) {
+        if (!frame || frame->InPool()) continue;
+        const Object& popup = frame->Owner();
+        std::vector<Shown> texts;
+        Collect(popup, texts);
+        const Object* panel = popup.Find("Panel");
+        const bool framed = panel && panel->Get<Image>() && panel->Get<Image>()->IsActiveAndEnabled();
+        for (const Shown& each : texts) {
+            if (each.text->Overflows()) faults.push_back(Describe(each) + " does not fit its place");
+            // The title's plaque rides on the panel's top edge.
+            const std::string& path = each.object->Path();
+            if (framed && path.starts_with(panel->Path() + "/") && !path.starts_with(panel->Path() + "/Title/")) {
+                const Rect room = panel->WorldRect();
+                const Rect seen = *Pointers::VisibleRect(*each.object);
+                if (seen.min.x < room.min.x - 1 || seen.min.y < room.min.y - 1 || seen.max.x > room.max.x + 1 ||
+                    seen.max.y > room.max.y + 1) {
+                    faults.push_back(Describe(each) + " lies outside its panel");
+                }
+            }
+        }
+        // Texts of one make, side by side or one above the other: the same rows of a list, or siblings of one size.
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            for (std::size_t j = i + 1; j < texts.size(); ++j) {
+                const Shown& a = texts[i];
+                const Shown& b = texts[j];
+                const bool sameMake = OneApart(a.object->Path(), b.object->Path());
+                const bool alike =
+                    sameMake && Near(a.rect.Size().x, b.rect.Size().x) && Near(a.rect.Size().y, b.rect.Size().y);
+                const bool lined =
+                    Overlap(a.rect.min.y, a.rect.max.y, b.rect.min.y, b.rect.max.y) > a.rect.Size().y / 2 ||
+                    Overlap(a.rect.min.x, a.rect.max.x, b.rect.min.x, b.rect.max.x) > a.rect.Size().x / 2;
+                if (alike && lined && std::abs(a.text->size * a.scale - b.text->size * b.scale) > 0.5f) {
+                    faults.push_back(Describe(a) + " and " + Describe(b) + " differ in size");
+                }
+            }
+        }
+    }
+    return faults;
+}
+
+struct Opening {
+    const char* save;
+    const char* script;
+    std::size_t tab = 0;  // Of the popup's side tabs, the one to look at.
+};
+
+// The popups as a player opens them.
+const Opening openings[] = {
+    {"midgame", "tap BuildButton"},
+    {"midgame", "tap WigsButton"},
+    {"midgame", "tap ShopButton"},
+    {"midgame", "tap ShopButton", 1},
+    {"midgame", "tap ShopButton", 2},
+    {"midgame", "tap ShopButton", 3},
+    {"midgame", "tap QuestButton"},
+    {"midgame", "tap QuestButton", 1},
+    {"midgame", "tap NoticeButton"},
+    {"midgame", "tap CollectionButton"},
+    {"midgame", "tap CollectionButton", 3},
+    {"midgame", "tap MenuButton"},
+    {"midgame", "tap SettingButton"},
+    {"midgame", "tap CaptureButton"},
+    {"midgame", "tap MenuButton\nwait 0.5\ntap CloudButton"},
+    {"complete", "tap MenuButton\nwait 0.5\ntap RecipeButton"},
+    {"complete", "tap MenuButton\nwait 0.5\ntap StationButton"},
+    {"complete", "tap MenuButton\nwait 0.5\ntap MonopolyButton"},
+    {"complete", "tap MenuButton\nwait 0.5\ntap ZandlerButton"},
+    {"complete", "tap MenuButton\nwait 0.5\ntap VIPButton"},
+    {"complete", "tap MenuButton\nwait 0.5\ntap BGMButton"},
+};
+
+class PopupTextFitTest : public GameTest, public testing::WithParamInterface<const char*> {
+protected:
+    // The picture of the controls, whose captions are the popup's, greets each launch.
+    PopupTextFitTest() {
+        AddContent("Database/EventNotices/controls.json", R"({ "class": "GameEventNotice", "ID": 1,
+            "entryDisplayName": "EventNotice_Controls", "entryIcon": "Art/Notices/controls", "IsActive": true })");
+    }
+
+    // That saved game, in the language of the test.
+    void LaunchIn(const std::string& name) {
+        std::ifstream in(ProjectPath(fmt::format("tests/saves/{}.json", name)));
+        nlohmann::json save = nlohmann::json::parse(in);
+        save["s"]["setting"]["language"] = std::string_view(GetParam()) == "ko" ? "Korean" : "English";
+        options.saveFile = DataFolder() + "/" + name + "-save.json";
+        std::ofstream(options.saveFile) << save.dump();
+        Launch();
+        Play("until EventNoticePopup/Panel/Body/NextButton\nwait 1");
+        for (const std::string& fault : Faults()) ADD_FAILURE() << "the launch's picture: " << fault;
+        Play("town");
+    }
+};
+
+TEST_P(PopupTextFitTest, EveryPopupKeepsItsWordsInPlaceAndAtOneSize) {
+    options.launch.width = 1280;
+    options.launch.height = 720;
+    std::string save;
+    for (const Opening& opening : openings) {
+        if (save != opening.save) {
+            save = opening.save;
+            LaunchIn(save);
+        }
+        Play(fmt::format("{}\nwait 1", opening.script));
+        if (opening.tab > 0) {
+            const std::vector<Object*> tabs = Sight::AllVisible("Tabs/Tab");
+            ASSERT_GT(tabs.size(), opening.tab) << opening.script;
+            const Vec2 point = Sight::Flip(tabs[opening.tab]->WorldRect().Centre());
+            Play(fmt::format("tap {} {}\nwait 1", point.x, point.y));
+        }
+        ASSERT_GT(PopupManager::Instance->PopupCount(), 0) << opening.script;
+        for (const std::string& fault : Faults()) ADD_FAILURE() << opening.script << ": " << fault;
+        PopupManager::Instance->AllClose();
+        Play("wait 0.5");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, PopupTextFitTest, testing::Values("en", "ko"));
+
+}  // namespace
