@@ -25,8 +25,13 @@ struct Shown {
     const Object* object;
     const Text* text;
     Rect rect;    // In screen pixels.
+    Rect words;   // Where its letters are.
     float scale;  // Of its size, after shrinking to fit.
 };
+
+TextLayout LaidOut(const Text& text) {
+    return TextLayout(RichText(text.GetText()), text, text.Owner().LocalRect());
+}
 
 // How far the text shrank to fit its rectangle.
 float ShrunkTo(const Text& text) {
@@ -44,9 +49,21 @@ void Collect(const Object& object, std::vector<Shown>& texts) {
     if (!object.IsActive()) return;
     const Text* text = object.Get<Text>();
     if (text && text->IsActiveAndEnabled() && !text->ShownText().empty() && Pointers::VisibleRect(object)) {
-        texts.push_back({&object, text, object.WorldRect(), ShrunkTo(*text)});
+        texts.push_back(
+            {&object, text, object.WorldRect(), object.WorldBounds(LaidOut(*text).bounds), ShrunkTo(*text)});
     }
     for (const Object* child : object.Children()) Collect(*child, texts);
+}
+
+// The pictures in sight.
+void Collect(const Object& object, std::vector<const Object*>& pictures) {
+    if (!object.IsActive()) return;
+    const Image* image = object.Get<Image>();
+    if (image && image->IsActiveAndEnabled() && image->GetSprite() && image->color.a > 0.1f &&
+        Pointers::VisibleRect(object)) {
+        pictures.push_back(&object);
+    }
+    for (const Object* child : object.Children()) Collect(*child, pictures);
 }
 
 bool Near(float a, float b) {
@@ -95,6 +112,21 @@ std::vector<std::string> Faults() {
                     seen.max.y > room.max.y + 1) {
                     faults.push_back(Describe(each) + " lies outside its panel");
                 }
+            }
+        }
+        // An icon beside a text, in a button or a badge, keeps clear of its letters.
+        std::vector<const Object*> pictures;
+        Collect(popup, pictures);
+        for (const Shown& each : texts) {
+            const Rect words{each.words.min + Vec2(1), each.words.max - Vec2(1)};
+            for (const Object* picture : pictures) {
+                if (picture->Parent() != each.object->Parent()) continue;
+                const Rect seen = *Pointers::VisibleRect(*picture);
+                const Vec2 middle = seen.Centre();
+                const bool beside = (middle.x < words.min.x || middle.x > words.max.x) && middle.y > words.min.y &&
+                                    middle.y < words.max.y;
+                if (beside && seen.Overlaps(words))
+                    faults.push_back(Describe(each) + " is partly under " + picture->Path());
             }
         }
         // Texts of one make, side by side or one above the other: the same rows of a list, or siblings of one size.
