@@ -91,16 +91,47 @@ std::string Describe(const Shown& shown) {
                        shown.text->size * shown.scale);
 }
 
+// The popups open, in the order they are drawn.
+void OpenPopups(const Object& object, std::vector<const Object*>& popups) {
+    if (!object.IsActive()) return;
+    if (const UIPopupBehaviour* frame = object.Get<UIPopupBehaviour>(); frame && !frame->InPool()) {
+        popups.push_back(&object);
+    }
+    for (const Object* child : object.Children()) OpenPopups(*child, popups);
+}
+
+// The panel of a popup with a frame.
+const Object* FramedPanel(const Object& popup) {
+    const Object* panel = popup.Find("Panel");
+    const bool framed = panel && panel->Get<Image>() && panel->Get<Image>()->IsActiveAndEnabled();
+    return framed ? panel : nullptr;
+}
+
 // What is wrong with the texts of the popups open now.
 std::vector<std::string> Faults() {
     std::vector<std::string> faults;
-    for (const Handle<UIPopupBehaviour>& frame : PopupManager::Instance->Popups()) {
-        if (!frame || frame->InPool()) continue;
-        const Object& popup = frame->Owner();
+    std::vector<const Object*> above;  // The framed panels of the popups opened later, and their titles.
+    std::vector<const Object*> popups;
+    for (const Object* root : Stage::Roots()) OpenPopups(*root, popups);
+    for (auto each = popups.rbegin(); each != popups.rend(); ++each) {
+        const Object& popup = **each;
         std::vector<Shown> texts;
         Collect(popup, texts);
-        const Object* panel = popup.Find("Panel");
-        const bool framed = panel && panel->Get<Image>() && panel->Get<Image>()->IsActiveAndEnabled();
+        const Object* panel = FramedPanel(popup);
+        const bool framed = panel != nullptr;
+        // Of a popup below another, the title is in sight whole or hidden whole.
+        const Object* title = panel ? panel->Find("Title") : nullptr;
+        if (title && Pointers::VisibleRect(*title)) {
+            const Rect seen = *Pointers::VisibleRect(*title);
+            for (const Object* cover : above) {
+                const Rect over = cover->WorldRect();
+                if (over.Overlaps(seen) && over.Union(seen) != over) {
+                    faults.push_back(fmt::format("{} is partly under {}", title->Path(), cover->Path()));
+                }
+            }
+        }
+        if (panel) above.push_back(panel);
+        if (title) above.push_back(title);
         for (const Shown& each : texts) {
             if (each.text->Overflows()) faults.push_back(Describe(each) + " does not fit its place");
             // The title's plaque rides on the panel's top edge.
@@ -155,7 +186,7 @@ struct Opening {
     std::size_t tab = 0;  // Of the popup's side tabs, the one to look at.
 };
 
-// The popups as a player opens them.
+// The popups as a player opens them; the last three in a room.
 const Opening openings[] = {
     {"midgame", "tap BuildButton"},
     {"midgame", "tap WigsButton"},
@@ -178,6 +209,12 @@ const Opening openings[] = {
     {"complete", "tap MenuButton\nwait 0.5\ntap ZandlerButton"},
     {"complete", "tap MenuButton\nwait 0.5\ntap VIPButton"},
     {"complete", "tap MenuButton\nwait 0.5\ntap BGMButton"},
+    {"complete", "tap MenuButton\nwait 0.5\ntap BankButton\nwait 0.5\ntap BuyButton/Detail"},
+    {"complete", "tap BlockRoot/curl-salon\nwait 1\ntap OverlayLevel"},
+    {"complete", "tap BlockRoot/curl-salon\nwait 1\ntap OverlayBlockCustomer"},
+    {"complete", "tap BlockRoot/curl-salon\nwait 1\ntap OverlayRoom\nwait 6\ntap ThemeButton"},
+    {"complete", "tap CharacterButton"},
+    {"complete", "tap DecorationButton"},
 };
 
 class PopupTextFitTest : public GameTest, public testing::WithParamInterface<const char*> {
