@@ -94,6 +94,11 @@ void TextBlock::DrawGlyphs(DrawList& list, const Affine& transform, const Rect& 
         add(i, 0, ink);
         if (character.link < 0) continue;
         const TextLayout::Place& place = places[i];
+        // A space is underlined only between two words of the link on one line, not where the line breaks.
+        if (character.code == ' ' && (i + 1 >= count || parsed.characters[i + 1].link != character.link ||
+                                      parsed.characters[i + 1].code <= ' ' || places[i + 1].pen.y != place.pen.y)) {
+            continue;
+        }
         list.AddRect(Atlas::White(), transform,
                      {place.pen - Vec2(0, underlineBottom * place.size),
                       place.pen + Vec2(place.advance, -underlineTop * place.size)},

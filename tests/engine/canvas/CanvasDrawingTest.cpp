@@ -67,4 +67,20 @@ TEST_F(CanvasDrawingTest, KoreanIsDrawnAndOnlyTheVisibleCharactersShow) {
     EXPECT_EQ(LitBetween(0, 1), 0);
 }
 
+TEST_F(CanvasDrawingTest, ALinkIsUnderlinedUpToItsLastLetterOnEachLine) {
+    Object& canvas = Screen(R"({ "name": "Words", "anchor": "fill",
+        "Text": { "size": 500, "align": "TopLeft", "color": "#ffffff" } })");
+    Text& text = canvas.Find("Words")->Require<Text>();
+    text.SetText("<link=\"a\">ab \ncd</link>");
+    Frames();
+    Draw();
+    const int whole = LitBetween(0, 1);
+    // The same words with the space at the end of the line left out of the link.
+    text.SetText("<link=\"a\">ab</link> \n<link=\"a\">cd</link>");
+    Frames();
+    Draw();
+    EXPECT_GT(whole, 1000);
+    EXPECT_EQ(LitBetween(0, 1), whole) << "no line under the space where the line breaks";
+}
+
 }  // namespace
