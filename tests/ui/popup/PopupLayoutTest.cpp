@@ -265,3 +265,78 @@ TEST_P(PopupTextFitTest, EveryPopupKeepsItsWordsInPlaceAndAtOneSize) {
 INSTANTIATE_TEST_SUITE_P(Languages, PopupTextFitTest, testing::Values("en", "ko"));
 
 }  // namespace
+
+namespace {
+
+// The visible object of that name; a test that finds none fails.
+const Object& Seen(const std::string& name) {
+    const Object* object = Sight::Visible(name);
+    if (!object) throw std::runtime_error(Sight::WhyNotVisible(name));
+    return *object;
+}
+
+// With a little air between them: pieces that touch read as one lying on the other.
+bool Apart(const Object& a, const Object& b) {
+    const Rect one = a.WorldRect();
+    return !Rect{one.min - Vec2(2), one.max + Vec2(2)}.Overlaps(b.WorldRect());
+}
+
+bool Inside(const Object& inner, const Object& outer) {
+    return outer.WorldRect().Union(inner.WorldRect()) == outer.WorldRect();
+}
+
+class PopupPiecesTest : public GameTest {};
+
+TEST_F(PopupPiecesTest, ThePicturesButtonsStandClearOfItsFrameAndOfTheToastThatSaysItIsKept) {
+    options.launch.width = 1280;
+    options.launch.height = 720;
+    Launch("midgame");
+    Play("town\ntap CaptureButton\nwait 1\ntap ShootButton\nwait 1.5\ntap SaveButton\nwait 0.5");
+    const Object& frame = Seen("CapturePreviewPopup/Panel/Body/PictureFrame");
+    const Object& toast = Seen("ToastArea/ToastPanel");
+    for (const char* name : {"SaveButton", "ShareButton"}) {
+        const Object& button = Seen(fmt::format("CapturePreviewPopup/Panel/Body/{}", name));
+        EXPECT_TRUE(Apart(button, frame)) << name;
+        EXPECT_TRUE(Apart(button, toast)) << name;
+    }
+}
+
+TEST_F(PopupPiecesTest, TheFairgroundGamesKeepTheirColumnOnItsPanelAndTheLapTicketsApart) {
+    options.launch.width = 1280;
+    options.launch.height = 720;
+    Launch("complete");
+    Play("town\ntap MenuButton\nwait 0.5\ntap MonopolyButton\nwait 1");
+    const Object& dice = Seen("MonopolyPopup/Panel/Body/Side");
+    for (const char* part : {"Lives", "LapsCaption", "Laps/Bar", "Laps/Rows", "RollPanel/RollButton"}) {
+        EXPECT_TRUE(Inside(Seen(fmt::format("MonopolyPopup/Panel/Body/{}", part)), dice)) << part;
+    }
+    const std::vector<Object*> tickets = Sight::AllVisible("Laps/Rows/LapReward");
+    ASSERT_EQ(tickets.size(), 4u);
+    for (std::size_t i = 0; i < tickets.size(); ++i) {
+        const Object* count = tickets[i]->Find("Count");
+        ASSERT_TRUE(count);
+        EXPECT_TRUE(Inside(*count, *tickets[i])) << "the laps a ticket needs are on it";
+        for (std::size_t j = i + 1; j < tickets.size(); ++j) EXPECT_TRUE(Apart(*tickets[i], *tickets[j]));
+    }
+    Play("key Escape\nwait 0.5\ntap MenuButton\nwait 0.5\ntap ZandlerButton\nwait 1");
+    const Object& moles = Seen("ZandlerPopup/Panel/Body/Side");
+    for (const char* part : {"Score", "Steps", "Clock", "Lives", "WarningCaption", "Milestones/Rows"}) {
+        EXPECT_TRUE(Inside(Seen(fmt::format("ZandlerPopup/Panel/Body/{}", part)), moles)) << part;
+    }
+}
+
+TEST_F(PopupPiecesTest, ALockedOffersPadlockLeavesItsTimeInSight) {
+    Launch("midgame");
+    Play("town\ntap ShopButton\nwait 1");
+    int locked = 0;
+    for (const Object* row : Sight::AllVisible("Coins/Rows/ShopRow")) {
+        const Object* lock = row->Find("LockPanel/Lock");
+        const Object* time = row->Find("Picture/Time");
+        if (!lock || !lock->IsActive() || !time->IsActive()) continue;
+        ++locked;
+        EXPECT_TRUE(Apart(*lock, *time));
+    }
+    EXPECT_GT(locked, 0) << "the handful of coins waits for the TV house";
+}
+
+}  // namespace
