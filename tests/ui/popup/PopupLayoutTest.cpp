@@ -275,6 +275,15 @@ const Object& Seen(const std::string& name) {
     return *object;
 }
 
+// The first object of that name on or below this one.
+const Object* Below(const Object& object, std::string_view name) {
+    if (object.Name() == name) return &object;
+    for (const Object* child : object.Children()) {
+        if (const Object* found = Below(*child, name)) return found;
+    }
+    return nullptr;
+}
+
 // With a little air between them: pieces that touch read as one lying on the other.
 bool Apart(const Object& a, const Object& b) {
     const Rect one = a.WorldRect();
@@ -313,7 +322,7 @@ TEST_F(PopupPiecesTest, TheFairgroundGamesKeepTheirColumnOnItsPanelAndTheLapTick
     const std::vector<Object*> tickets = Sight::AllVisible("Laps/Rows/LapReward");
     ASSERT_EQ(tickets.size(), 4u);
     for (std::size_t i = 0; i < tickets.size(); ++i) {
-        const Object* count = tickets[i]->Find("Count");
+        const Object* count = Below(*tickets[i], "Count");
         ASSERT_TRUE(count);
         EXPECT_TRUE(Inside(*count, *tickets[i])) << "the laps a ticket needs are on it";
         for (std::size_t j = i + 1; j < tickets.size(); ++j) EXPECT_TRUE(Apart(*tickets[i], *tickets[j]));
