@@ -178,6 +178,9 @@ TEST_F(HairListTest, AWigNeedsItsSalonThenFollowsTheCoinsAndItsUpgrades) {
     users->TestBlockBuild(2);
     users->UseCurrency(1, "100");
     Play("tap WigsButton\nuntil HairListPopup/Panel\nwait 0.5\nexpect HairRow/Unlocked/Level Lv.1");
+    // What the next level adds shows beside what the levels so far add, since a few percent of its price are often
+    // less than a coin.
+    EXPECT_EQ(TextOf(Card(), "Unlocked/Increase"), "+0% → +4%");
     EXPECT_FALSE(Payable());
     users->AddCurrency(1, "100");
     EXPECT_TRUE(Payable());
@@ -185,6 +188,7 @@ TEST_F(HairListTest, AWigNeedsItsSalonThenFollowsTheCoinsAndItsUpgrades) {
     Play("tap HairRow/Unlocked/BuyButton\nwait 0.05");
     EXPECT_NE(Card().Find("Unlocked/Icon")->LocalScale().x, 1);
     Play("wait 0.5\nexpect HairRow/Unlocked/Level Lv.2\nexpect HairRow/Unlocked/BuyButton 28");
+    EXPECT_EQ(TextOf(Card(), "Unlocked/Increase"), "+4% → +8%");
     EXPECT_EQ(Coins(), "75");
 }
 
