@@ -120,12 +120,13 @@ WIG_BLOCKS = [
 ]
 
 # The order in which the buildings cost more, which is the order a player buys them in. Each district opens soon after
-# the one before, and a feature comes every other building or so until all are there, never two at one stroke: plain
-# ones follow the gazette, whose order pays out, and the TV house, whose ads bring coins. The fairground's plain
-# workshops and carousel fill the hours before the big wheel opens the hilltop.
+# the one before, and a feature comes every other building or so until all are there, never two at one stroke: what a
+# feature pays out at once (the gazette's order, the acorn bank's boxes, the TV house's ads) reaches plain buildings
+# only, and a steep price waits before the next feature. The fairground's plain workshops and carousel fill the hours
+# before the big wheel opens the hilltop.
 BUYING_ORDER = [
     "curl-salon", "yarn-house", "bun-bakery", "tea-garden", "braid-studio", "jam-cottage", "post-office", "honey-hut",
-    "treehouse", "acorn-bank", "dye-works", "gazette", "boat-shed", "tv-house", "bubble-baths", "bandstand",
+    "treehouse", "bandstand", "dye-works", "gazette", "boat-shed", "tv-house", "bubble-baths", "acorn-bank",
     "balloon-port", "ribbon-factory", "station", "hat-shop", "kitchen", "snooze-inn", "star-stage", "mole-stall",
     "dice-pavilion", "floss-stand", "toy-workshop", "carousel", "big-wheel", "cloud-spinnery", "glasshouse",
     "clock-tower", "golden-comb", "observatory",
@@ -135,8 +136,8 @@ BUYING_ORDER = [
 # building every few minutes at first, a feature every ten to thirty minutes with ads or without, the hilltop after
 # eight hours and the last building before sixteen, its price past 2^64.
 PRICE_STEPS = [
-    1.7, 1.82, 1.94, 2.06, 2.3, 7.12, 2.42, 1.3, 1.5, 1.5, 2.0, 1.5, 25.0, 2.4, 6.0, 20.0, 1.43, 5.4, 2.5, 9.0, 3.18,
-    4.5, 10.5, 3.7, 108.0, 10000.0, 11000.0, 200.0, 1.2, 10.0, 8.0, 10.0, 20.0
+    1.7, 1.82, 1.94, 2.06, 2.3, 7.12, 2.42, 1.3, 1.5, 1.2, 7.0, 1.0, 25.0, 2.4, 6.0, 14.0, 1.2, 12.5, 2.5, 9.0, 3.18,
+    5.0, 9.45, 4.3, 93.0, 10000.0, 11000.0, 200.0, 1.2, 10.0, 8.0, 10.0, 20.0
 ]
 
 TIMES = {"wigs": 8, "coins": 6, "hearts": 10}

@@ -129,6 +129,11 @@ void VCameraController::Zoom(float size, const Curve& curve, float duration) {
     if (VirtualCamera* live = VirtualCamera::Live()) Run(RunZoom(live, size, curve, duration));
 }
 
+bool VCameraController::PlayerCameraShown() const {
+    return mainCamId < static_cast<int>(vCams.size()) && VirtualCamera::Live() == &VCam(mainCamId) &&
+           !(cameraBrain && cameraBrain->IsBlending());
+}
+
 void VCameraController::Move(Vec3 position) {
     cameraDragMoveBehaviour->Move(position);
 }

@@ -38,6 +38,8 @@ public:
     // Takes the curve's value off the live camera's size for a while.
     void Bounce(const Curve& curve, float duration) { Run(RunBounce(curve, duration)); }
 
+    // The player's own camera is on screen, not a close-up or a blend to or from one.
+    bool PlayerCameraShown() const;
     // What is on screen, also in the middle of a blend.
     float OrthographicSize() const;
     // Sets the live camera's size, clamped.

@@ -34,6 +34,19 @@ Object* TabObject(const Handle<UITabController>& tabs, int tabId) {
     return tab ? &tab->Owner() : nullptr;
 }
 
+// Follows the currencies that the blocks cost, each once, with the receiver's handler; null unsubscribes them all.
+template <class T>
+void FollowCosts(T& receiver, void (T::*handler)(), std::set<GameCurrency*>& followed,
+                 const std::vector<GameBlock*>* blocks) {
+    for (GameCurrency* currency : followed) currency->OnCurrencyChanged.Unsubscribe(&receiver, handler);
+    followed.clear();
+    if (!blocks) return;
+    for (const GameBlock* block : *blocks) {
+        if (block && block->BlockCost.Currency) followed.insert(block->BlockCost.Currency);
+    }
+    for (GameCurrency* currency : followed) currency->OnCurrencyChanged.Subscribe(&receiver, handler);
+}
+
 }  // namespace
 
 void CheckGuideBlocks(const ContentCheck& check, const std::vector<GameBlock*>& blocks) {
@@ -144,13 +157,21 @@ void GuideBuildBlockTabTrigger::Describe(Schema<GuideBuildBlockTabTrigger>& sche
 
 void GuideBuildBlockTabTrigger::OnEnable() {
     if (tabController) tabController->OnTabSelected().Subscribe(this, &GuideBuildBlockTabTrigger::TabSelected);
+    FollowCosts(*this, &GuideBuildBlockTabTrigger::CurrencyChanged, checkCurrency, &blocks);
 }
 
 void GuideBuildBlockTabTrigger::OnDisable() {
     if (tabController) tabController->OnTabSelected().Unsubscribe(this, &GuideBuildBlockTabTrigger::TabSelected);
+    FollowCosts(*this, &GuideBuildBlockTabTrigger::CurrencyChanged, checkCurrency, nullptr);
+    selectedTab = -1;
+}
+
+void GuideBuildBlockTabTrigger::CurrencyChanged() {
+    if (selectedTab >= 0) TabSelected(selectedTab);
 }
 
 void GuideBuildBlockTabTrigger::TabSelected(int tabId) {
+    selectedTab = tabId;
     Show(root, false);
     target = nullptr;
     const GameBlock* next = NextBlock(blocks);
@@ -178,6 +199,15 @@ void GuideBuildBlockTrigger::Describe(Schema<GuideBuildBlockTrigger>& schema) {
     schema.Required("root", &GuideBuildBlockTrigger::root);
     schema.Required("uiItemBlockList", &GuideBuildBlockTrigger::uiItemBlockList);
     schema.Required("blocks", &GuideBuildBlockTrigger::blocks);
+}
+
+void GuideBuildBlockTrigger::OnEnable() {
+    FollowCosts(*this, &GuideBuildBlockTrigger::Evaluate, checkCurrency, &blocks);
+    Evaluate();
+}
+
+void GuideBuildBlockTrigger::OnDisable() {
+    FollowCosts(*this, &GuideBuildBlockTrigger::Evaluate, checkCurrency, nullptr);
 }
 
 void GuideBuildBlockTrigger::Evaluate() {

@@ -61,7 +61,8 @@ private:
     std::set<GameCurrency*> checkCurrency;
 };
 
-// Points at the build list's tab where the next block of its list is, unless that tab is already chosen.
+// Points at the build list's tab where the next block of its list is, unless that tab is already chosen. Like the
+// list's rows, it follows the balance while it is shown, so the pointer comes as the price is saved up.
 class GuideBuildBlockTabTrigger final : public Component {
 public:
     static void Describe(Schema<GuideBuildBlockTabTrigger>& schema);
@@ -73,14 +74,18 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void LateUpdate() override;
+    void CurrencyChanged();
 
     Handle<Object> root;
     std::vector<GameBlock*> blocks;
     Handle<UITabController> tabController;
     Handle<Object> target;
+    std::set<GameCurrency*> checkCurrency;
+    int selectedTab = -1;
 };
 
-// Shows on the build list's row whose group holds the next block of its list, while it can be bought.
+// Shows on the build list's row whose group holds the next block of its list, while it can be bought; it follows the
+// balance while it is shown.
 class GuideBuildBlockTrigger final : public Component {
 public:
     static void Describe(Schema<GuideBuildBlockTrigger>& schema);
@@ -89,11 +94,13 @@ public:
     void Evaluate();
 
 private:
-    void OnEnable() override { Evaluate(); }
+    void OnEnable() override;
+    void OnDisable() override;
 
     Handle<Object> root;
     Handle<NewUIItemBlockList> uiItemBlockList;
     std::vector<GameBlock*> blocks;
+    std::set<GameCurrency*> checkCurrency;
 };
 
 // Shows on the product list's row of the first product of its list at maxLevel or below, while that can be upgraded.

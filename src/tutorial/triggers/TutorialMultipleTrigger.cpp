@@ -3,12 +3,16 @@
 #include <algorithm>
 
 #include "GameBuilder/blocks/GameBlock.h"
+#include "GameBuilder/database/GameDatabase.h"
 #include "GameBuilder/rooms/GameRoom.h"
+#include "core/camera/VCameraController.h"
 #include "engine/assets/Schema.h"
+#include "engine/render/Camera.h"
 #include "tutorial/core/Tutorial.h"
 #include "tutorial/core/TutorialController.h"
 #include "tutorial/core/TutorialEvents.h"
 #include "ui/overlay/UIOverlayMenu.h"
+#include "world/camera/GameBuilderCameraSettings.h"
 
 void TutorialMultipleTrigger::Describe(Schema<TutorialMultipleTrigger>& schema) {
     schema.Required("root", &TutorialMultipleTrigger::root);
@@ -39,12 +43,14 @@ void TutorialMultipleTrigger::TutorialRefreshed(int refreshedId) {
 
 void TutorialMultipleTrigger::Init() {
     if (!root) return;
+    const bool wasShown = root->IsActiveSelf();
     root->SetActive(false);
     if (!GameTutorialManager::Instance) return;
     for (const int id : ids) {
         const Tutorial* step = GameTutorialManager::Instance->GetTutorial(id);
         if (step && step->Ready() && !GameTutorialManager::IsClear(id) && Check()) {
             root->SetActive(true);
+            if (!wasShown) Shown();
             return;
         }
     }
@@ -75,6 +81,33 @@ void TutorialBlockTrigger::UnregisterHandler() {
 void TutorialBlockTrigger::Teardown() {
     TutorialMultipleTrigger::Teardown();
     UnregisterHandler();
+}
+
+bool TutorialMultipleTrigger::Pointing() const {
+    return root && root->IsActiveSelf();
+}
+
+void TutorialBlockTrigger::Shown() {
+    Run(BringIntoView());
+}
+
+Routine TutorialBlockTrigger::BringIntoView() {
+    using Palvex::Util::VCameraController;
+    // The display's bars cover a band at the top and the bottom of the view: a building there is out of view too.
+    constexpr float covered = 0.2f;
+    // Once a building's or a district's close-up has handed the view back to the player; the act that brought the
+    // pointer out may start one in the same frame.
+    do {
+        co_await NextFrame();
+    } while (!VCameraController::Instance || !VCameraController::Instance->PlayerCameraShown());
+    const Camera* camera = Camera::Main();
+    if (!camera || !GameDatabase::Instance || !Pointing()) co_return;
+    Rect view = camera->View();
+    const Vec2 margin = view.Size() * covered;
+    view.min += margin;
+    view.max -= margin;
+    const Vec3 at = Owner().Position();
+    if (!view.Contains(Vec2(at.x, at.y))) GameDatabase::Instance->CameraSettings().Move(at);
 }
 
 bool OwnedBlockTrigger::Check() {

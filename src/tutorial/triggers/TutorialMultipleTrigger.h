@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
 
 class GameBlock;
 class GameRoom;
@@ -21,6 +22,9 @@ public:
 protected:
     virtual bool Check() { return true; }
     virtual void Teardown();
+    // Its pointer has just come out.
+    virtual void Shown() {}
+    bool Pointing() const;
 
 private:
     void OnCreate() override;
@@ -33,7 +37,9 @@ private:
     bool started = false;
 };
 
-// The pointer a block wears once built, which looks again each time the block is built.
+// The pointer a block wears once built, which looks again each time the block is built. As it comes out it brings a
+// block that is out of view into the middle of it, so that a step never asks for a tap on a building that the player
+// cannot see.
 class TutorialBlockTrigger : public TutorialMultipleTrigger {
 public:
     static void Describe(Schema<TutorialBlockTrigger>& schema);
@@ -46,6 +52,8 @@ protected:
     virtual void RegisterHandler();
     virtual void UnregisterHandler();
     void Teardown() override;
+    void Shown() override;
+    Routine BringIntoView();
     void BlockBuilded() { Init(); }
 
     GameBlock* block = nullptr;

@@ -77,6 +77,23 @@ void NewUIItemBlockList::Describe(Schema<NewUIItemBlockList>& schema) {
     schema.Field("descriptionTextMaterialOn", &NewUIItemBlockList::descriptionTextMaterialOn);
 }
 
+void NewUIItemBlockList::WakeUp() {
+    Init();
+    Unsubscribe();
+    followed = currentBlock->Block->BlockCost.Currency;
+    if (followed) followed->OnCurrencyChanged.Subscribe(this, &NewUIItemBlockList::CurrencyChanged);
+}
+
+void NewUIItemBlockList::Unsubscribe() {
+    if (followed) followed->OnCurrencyChanged.Unsubscribe(this, &NewUIItemBlockList::CurrencyChanged);
+    followed = nullptr;
+}
+
+void NewUIItemBlockList::CurrencyChanged(const std::string&) {
+    // Only the button depends on the balance.
+    purchaseButton->Initialize(this);
+}
+
 void NewUIItemBlockList::Init() {
     lockPanel->SetActive(false);
     unlockPanel->SetActive(false);

@@ -8,6 +8,7 @@
 #include "ui/buttons/UINewPurchaseButton.h"
 
 class GameBlockType;
+class GameCurrency;
 class GreyOut;
 class Material;
 class Sprite;
@@ -36,8 +37,9 @@ private:
     Vec2 tabRedDotPosition;
 };
 
-// A row of the block list: the next block of its group that the player does not own, or the last one. It follows
-// nothing while it is on screen (a purchase closes the popup).
+// A row of the block list: the next block of its group that the player does not own, or the last one. While it is
+// awake its button follows the balance of the price's currency, so that a price saved up for turns payable on screen;
+// a purchase closes the popup.
 class NewUIItemBlockList final : public Component, public IPoolItem, public IPurchaseButtonListener {
 public:
     static void Describe(Schema<NewUIItemBlockList>& schema);
@@ -46,8 +48,8 @@ public:
     void SetPoolItemData(const PoolItemData& poolData) override {
         data = poolData.Value<const GameBlockTable::BlockTableGroupData*>();
     }
-    void WakeUp() override { Init(); }
-    void Sleep() override {}
+    void WakeUp() override;
+    void Sleep() override { Unsubscribe(); }
 
     bool GetEnabled() override;
     bool GetPurchased() override;
@@ -57,8 +59,11 @@ public:
     const GameBlockTable::BlockTableGroupData* Data() const { return data; }
     GameBlock* CurrentBlock() const { return currentBlock ? currentBlock->Block : nullptr; }
 
+    void CurrencyChanged(const std::string& balance);
+
 private:
     void Init();
+    void Unsubscribe();
 
     Handle<Object> lockPanel;
     Handle<Text> lockText;
@@ -77,4 +82,5 @@ private:
     Material* descriptionTextMaterialOn = nullptr;
     const GameBlockTable::BlockTableGroupData* data = nullptr;
     const GameBlockTable::BlockTableData* currentBlock = nullptr;
+    GameCurrency* followed = nullptr;
 };

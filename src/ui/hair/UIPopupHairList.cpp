@@ -92,7 +92,11 @@ void UIItemHairList::Init() {
         levelText->SetText(fmt::format("<scale=0.9>Lv.{0}</scale>", hair.Entry().level));
         nameText->SetText("<scale=0.9>" + Localization::Translate(hair.entryDisplayName) + "</scale>");
         iconImage->SetSprite(hair.entryIcon);
-        sellIncreaseText->SetText("<scale=0.9>+ " + hair.StatValue() + "%</scale>");
+        // What the next level adds to the price, beside what the levels so far add: a level's few percent are often
+        // less than a coin of the price shown.
+        std::string increase = "+" + hair.StatValue() + "%";
+        if (!hair.IsMaxLevel()) increase += " → +" + hair.NextStatValue() + "%";
+        sellIncreaseText->SetText("<scale=0.9>" + increase + "</scale>");
         const GameCurrency* sell = hair.HairProduce.Currency;
         sellPriceIconImage->SetSprite(sell && sell->IconTemplate ? sell->IconTemplate->IconS : nullptr);
         sellPriceText->SetText(hair.PrintSellPrice());

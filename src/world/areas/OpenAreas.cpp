@@ -159,6 +159,7 @@ void UnopenLock::Describe(Schema<UnopenLock>& schema) {
     schema.Field("icon", &UnopenLock::icon);
     schema.Field("lockText", &UnopenLock::lockText);
     schema.Field("unlockText", &UnopenLock::unlockText);
+    schema.Field("nameColor", &UnopenLock::nameColor);
     schema.Field("lockIcon", &UnopenLock::lockIcon);
     schema.Field("unlockIcon", &UnopenLock::unlockIcon);
     schema.Field("cameraSettings", &UnopenLock::cameraSettings);
@@ -194,7 +195,7 @@ void UnopenLock::Setting() {
             Localization::Translate("F_Need", {{"TARGET", Localization::Translate(needed.entryDisplayName)}}));
     }
     if (unlockText) {
-        unlockText->SetText("<size=8><color=#FFD300>" + Localization::Translate(openArea->entryDisplayName) +
+        unlockText->SetText("<size=8><color=" + nameColor + ">" + Localization::Translate(openArea->entryDisplayName) +
                             "</color></size>\n" + Localization::Translate("Unlock"));
     }
     isReady = needed.HasEntry();

@@ -69,6 +69,8 @@ public:
     Handle<SpriteRenderer> icon;
     Handle<WorldText> lockText;
     Handle<WorldText> unlockText;
+    // The colour of the district's name over the call to open it, in the form of a text's colour tag.
+    std::string nameColor = "#FFD300";
     Sprite* lockIcon = nullptr;
     Sprite* unlockIcon = nullptr;
     GameBuilderCameraSettings* cameraSettings = nullptr;

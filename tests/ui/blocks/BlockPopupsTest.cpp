@@ -119,6 +119,26 @@ TEST_F(BlockListTest, AWholeGroupShowsItsLastWithTheCheckAndTheFreeOnePaysItsAmo
     EXPECT_EQ(Coins(), "70");
 }
 
+TEST_F(BlockListTest, AnOpenCardFollowsTheCoinsBothWaysAndBuysOnceTheyCoverIt) {
+    Open();
+    for (int id : {901, 902}) users->TestBlockBuild(id);
+    Play("tap BuildButton\nuntil BlockListPopup/Panel\nwait 0.5");
+    const Object& buy = *Rows()[0]->Find("BuyButton");
+    EXPECT_EQ(TextOf(*Rows()[0], "BuyButton/Label"), "5000");
+    EXPECT_FALSE(buy.Require<Button>().IsInteractable());
+
+    // Coins that come in while the list is open, as from the stand, make the card payable where it stands.
+    users->AddCurrency(1, "5000");
+    Play("wait 0.1");
+    EXPECT_TRUE(buy.Require<Button>().IsInteractable());
+    users->UseCurrency(1, "200");
+    Play("wait 0.1");
+    EXPECT_FALSE(buy.Require<Button>().IsInteractable());
+    users->AddCurrency(1, "200");
+    Play("wait 0.1\ntap BlockRow/BuyButton\nwait 0.5\nexpect-no BlockListPopup/Panel");
+    EXPECT_TRUE(GameDatabase::Instance->Blocks().Get(903).HasEntry());
+}
+
 TEST_F(BlockPopupsTest, TheManagementPopupUpgradesOnlyWhatTheCoinsCover) {
     Open();
     users->TestBlockBuild(2);
@@ -158,6 +178,9 @@ TEST_F(HairListTest, AWigNeedsItsSalonThenFollowsTheCoinsAndItsUpgrades) {
     users->TestBlockBuild(2);
     users->UseCurrency(1, "100");
     Play("tap WigsButton\nuntil HairListPopup/Panel\nwait 0.5\nexpect HairRow/Unlocked/Level Lv.1");
+    // What the next level adds shows beside what the levels so far add, since a few percent of its price are often
+    // less than a coin.
+    EXPECT_EQ(TextOf(Card(), "Unlocked/Increase"), "+0% → +4%");
     EXPECT_FALSE(Payable());
     users->AddCurrency(1, "100");
     EXPECT_TRUE(Payable());
@@ -165,6 +188,7 @@ TEST_F(HairListTest, AWigNeedsItsSalonThenFollowsTheCoinsAndItsUpgrades) {
     Play("tap HairRow/Unlocked/BuyButton\nwait 0.05");
     EXPECT_NE(Card().Find("Unlocked/Icon")->LocalScale().x, 1);
     Play("wait 0.5\nexpect HairRow/Unlocked/Level Lv.2\nexpect HairRow/Unlocked/BuyButton 28");
+    EXPECT_EQ(TextOf(Card(), "Unlocked/Increase"), "+4% → +8%");
     EXPECT_EQ(Coins(), "75");
 }
 
