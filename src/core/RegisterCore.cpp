@@ -13,10 +13,6 @@
 #include "core/faders/ScreenFader.h"
 #include "core/faders/ScreenFaderCircle.h"
 #include "core/faders/ScreenFaderManager.h"
-#include "core/launch/GameBuilderEssential.h"
-#include "core/launch/IntroController.h"
-#include "core/launch/LogoController.h"
-#include "core/launch/MainController.h"
 #include "core/numbers/CustomValueManager.h"
 #include "core/pools/UIPoolItem.h"
 #include "core/screen/SafeArea.h"
@@ -38,7 +34,6 @@ void RegisterCoreTypes(TypeRegistry& types) {
     types.Add<BezierTransform>();
     types.Add<AlphaZoomMoveBehaviour, VCameraController, VCameraDragMoveBehaviour, VCameraZoomMoveBehaviour>();
     types.Add<LoadingScreenManager, ScreenFader, ScreenFaderCircle, ScreenFaderManager>();
-    types.Add<GameBuilderEssential, IntroController, LogoController, MainController>();
     types.Add<CustomValueManager>();
     types.Add<UIPoolItem>();
     types.Add<SafeArea, SpriteStretch, UnSafeArea>();

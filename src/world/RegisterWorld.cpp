@@ -38,7 +38,6 @@
 #include "world/rooms/BlockRoomBehaviours.h"
 #include "world/rooms/Room.h"
 #include "world/rooms/RoomAnimation.h"
-#include "world/rooms/RoomController.h"
 #include "world/rooms/RoomEntity.h"
 #include "world/rooms/RoomManager.h"
 #include "world/rooms/RoomNavigation.h"
@@ -73,7 +72,7 @@ void RegisterWorldTypes(TypeRegistry& types) {
     types.Add<FlyingTobbo, FlyingTobboBehaviour, IdolYarrelBehaviour, PimsyPresentBehaviour>();
     types.Add<CharacterShot, NPCRoot, RenderFeatureManager>();
     types.Add<RoomWorldNPC, WorldNPC, WorldNPCArea, WorldNPCManager>();
-    types.Add<RoomManager, RoomController, Room, InstallationRoot, InstallationNPCRoot, BlockRoom, SceneCreateRoom>();
+    types.Add<RoomManager, Room, InstallationRoot, InstallationNPCRoot, BlockRoom, SceneCreateRoom>();
     types.Add<RoomBg, RoomDeco, RoomNPC, RoomBreakPoint>();
     types.Add<RuntimeBakeMesh, RuntimeUpdateMeshCache, RuntimeUpdateMesh, RandomStateAnimation, AnimationRandom,
               LightController>();

@@ -3,8 +3,7 @@
 #include "GameBuilder/user/UserManager.h"
 #include "core/faders/LoadingScreenManager.h"
 #include "core/faders/ScreenFaderManager.h"
-#include "core/launch/GameBuilderEssential.h"
-#include "core/launch/Statics.h"
+#include "core/scenes/Statics.h"
 #include "core/time/TimeManager.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/TempFolder.h"
@@ -15,6 +14,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Template.h"
+#include "launch/GameBuilderEssential.h"
 #include "support/GameTest.h"
 #include "world/daynight/GameBuilderTimeSettings.h"
 

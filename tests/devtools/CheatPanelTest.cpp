@@ -5,7 +5,7 @@
 #include "GameBuilder/rooms/GameRoomTheme.h"
 #include "GameBuilder/stats/GameStat.h"
 #include "GameBuilder/user/UserManager.h"
-#include "core/launch/Statics.h"
+#include "core/scenes/Statics.h"
 #include "devtools/cheats/TestManager.h"
 #include "engine/base/Time.h"
 #include "engine/canvas/Text.h"

@@ -2,7 +2,7 @@
 #include "GameBuilder/blocks/GameBlock.h"
 #include "GameBuilder/database/GameDatabase.h"
 #include "GameBuilder/user/UserManager.h"
-#include "core/launch/Statics.h"
+#include "core/scenes/Statics.h"
 #include "engine/canvas/Dropdown.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"

@@ -1,7 +1,7 @@
 #include <fmt/core.h>
 
 #include "GameBuilder/user/UserManager.h"
-#include "core/launch/Statics.h"
+#include "core/scenes/Statics.h"
 #include "devtools/cheats/TestManager.h"
 #include "engine/input/Pointers.h"
 #include "engine/scene/Scenes.h"

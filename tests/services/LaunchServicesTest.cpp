@@ -1,6 +1,6 @@
 #include <fstream>
 
-#include "core/launch/Statics.h"
+#include "core/scenes/Statics.h"
 #include "engine/platform/Prefs.h"
 #include "engine/scene/Scenes.h"
 #include "services/ads/PosterAdService.h"

@@ -1,6 +1,5 @@
 #include "support/EngineTest.h"
 
-#include "RegisterGame.h"
 #include "engine/Engine.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/Assets.h"
@@ -11,6 +10,7 @@
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Template.h"
+#include "launch/RegisterGame.h"
 
 EngineTest::EngineTest() {
     earlierSink = Log::Redirect([this](Log::Level level, std::string_view message) {

@@ -1,11 +1,11 @@
 #include <benchmark/benchmark.h>
 
 #include "GameBuilder/user/UserManager.h"
-#include "RegisterGame.h"
 #include "engine/Engine.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/SavedDocument.h"
 #include "engine/platform/Folders.h"
+#include "launch/RegisterGame.h"
 
 namespace {
 

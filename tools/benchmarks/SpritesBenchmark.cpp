@@ -1,6 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include "RegisterGame.h"
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -17,6 +16,7 @@
 #include "engine/render/Rendering.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "launch/RegisterGame.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 #include <cmath>
 #include <filesystem>
 
-#include "RegisterGame.h"
 #include "engine/input/Pointers.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Desktop.h"
 #include "engine/platform/Session.h"
 #include "engine/render/Rendering.h"
 #include "engine/scene/Object.h"
+#include "launch/RegisterGame.h"
 #include "playtest/ErrorTrap.h"
 #include "playtest/SavedGame.h"
 #include "playtest/Sight.h"

@@ -4,11 +4,11 @@
 #include <string>
 #include <string_view>
 
-#include "FirstScene.h"
 #include "engine/base/Random.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/CommandLine.h"
+#include "launch/FirstScene.h"
 
 class ErrorTrap;
 class Session;

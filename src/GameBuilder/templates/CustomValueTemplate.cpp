@@ -20,6 +20,11 @@ const CustomValueTemplate::CustomValueData* CustomValueTemplate::Find(int index)
     return row == AllCustomValues.end() ? nullptr : &*row;
 }
 
+const std::string* CustomValueTemplate::FindUnit(int index) const {
+    const CustomValueData* row = Find(index);
+    return row ? &row->unit : nullptr;
+}
+
 std::string CustomValueTemplate::GetUnit(int index) const {
     const CustomValueData* row = Find(index);
     return row ? row->unit : std::string();

@@ -3,9 +3,10 @@
 #include <vector>
 
 #include "GameBuilder/database/GameBuilderDatabaseEntry.h"
+#include "core/numbers/IValueUnits.h"
 
 // The unit texts of the short display of big numbers.
-class CustomValueTemplate final : public GameBuilderDatabaseEntry {
+class CustomValueTemplate final : public GameBuilderDatabaseEntry, public IValueUnits {
 public:
     struct CustomValueData {
         static void Describe(Schema<CustomValueData>& schema);
@@ -19,6 +20,7 @@ public:
 
     // The first row of that index, or null.
     const CustomValueData* Find(int index) const;
+    const std::string* FindUnit(int index) const override;
     // That row's unit, or an empty text.
     std::string GetUnit(int index) const;
     // Nothing calls it.

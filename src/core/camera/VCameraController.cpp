@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/camera/ICameraSettings.h"
 #include "core/camera/VCameraDragMoveBehaviour.h"
 #include "engine/assets/ContentCheck.h"
 #include "engine/assets/Schema.h"
@@ -11,7 +12,6 @@
 #include "engine/physics/PolygonCollider.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
-#include "world/camera/GameBuilderCameraSettings.h"
 
 void VCameraController::Describe(Schema<VCameraController>& schema) {
     schema.Required("cameraSettings", &VCameraController::cameraSettings);
@@ -27,27 +27,30 @@ void VCameraController::Check(ContentCheck& check) const {
 }
 
 void VCameraController::OnEnable() {
-    cameraSettings->OnCameraActive.Subscribe(this, &VCameraController::Switch);
-    cameraSettings->OnCameraFollow.Subscribe(this, &VCameraController::Follow);
-    cameraSettings->OnCameraZoom.Subscribe(this, &VCameraController::Zoom);
-    cameraSettings->OnCameraMove.Subscribe(this, &VCameraController::Move);
+    const ICameraSettings::Commands commands = cameraSettings->CameraCommands();
+    commands.active.Subscribe(this, &VCameraController::Switch);
+    commands.follow.Subscribe(this, &VCameraController::Follow);
+    commands.zoom.Subscribe(this, &VCameraController::Zoom);
+    commands.move.Subscribe(this, &VCameraController::Move);
     Screen::OnResized.Subscribe(this, &VCameraController::ScreenResized);
 }
 
 void VCameraController::OnDisable() {
-    cameraSettings->OnCameraActive.UnsubscribeAll(this);
-    cameraSettings->OnCameraFollow.UnsubscribeAll(this);
-    cameraSettings->OnCameraZoom.UnsubscribeAll(this);
-    cameraSettings->OnCameraMove.UnsubscribeAll(this);
+    const ICameraSettings::Commands commands = cameraSettings->CameraCommands();
+    commands.active.UnsubscribeAll(this);
+    commands.follow.UnsubscribeAll(this);
+    commands.zoom.UnsubscribeAll(this);
+    commands.move.UnsubscribeAll(this);
     Screen::OnResized.UnsubscribeAll(this);
 }
 
 void VCameraController::Init() {
     currentCamId = mainCamId;
-    initOrthographicSize = ClampSize(cameraSettings->StartOrthographicSize);
-    VCam(currentCamId).Owner().SetPosition(cameraSettings->StartPosition);
+    const ICameraSettings::Sizes sizes = cameraSettings->CameraSizes();
+    initOrthographicSize = ClampSize(sizes.start);
+    VCam(currentCamId).Owner().SetPosition(sizes.startPosition);
     VCam(currentCamId).size = initOrthographicSize;
-    Move(cameraSettings->StartPosition);
+    Move(sizes.startPosition);
     ActiveCamera(currentCamId, cameraDragMoveBehaviour->Owner());
 }
 
@@ -146,9 +149,9 @@ void VCameraController::ScreenResized() {
 
 Routine VCameraController::RunMainZoom(std::function<void()> callback) {
     ActiveCamera(CameraId::intro, cameraDragMoveBehaviour->Owner());
-    VCam(CameraId::intro).size = cameraSettings->IntroOrthographicSize;
-    Routine zoom = RunZoom(VCam(CameraId::intro), ClampSize(cameraSettings->StartOrthographicSize),
-                           Curve::Between(0, 1), cameraSettings->IntroZoomTime);
+    const ICameraSettings::Sizes sizes = cameraSettings->CameraSizes();
+    VCam(CameraId::intro).size = sizes.intro;
+    Routine zoom = RunZoom(VCam(CameraId::intro), ClampSize(sizes.start), Curve::Between(0, 1), sizes.introZoomTime);
     co_await zoom;
     ActiveMainCamera();
     if (callback) callback();
@@ -182,6 +185,6 @@ void VCameraController::ShowOnly(int vCamId) {
 }
 
 float VCameraController::ClampSize(float size) const {
-    const float smallest = cameraSettings->MinOrthographicSize;
+    const float smallest = cameraSettings->CameraSizes().min;
     return size < smallest ? smallest : std::min(size, LargestSize());
 }

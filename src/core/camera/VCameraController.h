@@ -7,7 +7,7 @@
 #include "engine/animation/Curve.h"
 
 class CameraBrain;
-class GameBuilderCameraSettings;
+class ICameraSettings;
 class PolygonCollider;
 class VirtualCamera;
 
@@ -15,7 +15,7 @@ namespace Palvex::Util {
 
 class VCameraDragMoveBehaviour;
 
-// Owns the town's virtual cameras and, while enabled, carries out the commands of GameBuilderCameraSettings. Town code
+// Owns the town's virtual cameras and, while enabled, carries out the commands of the camera settings. Town code
 // uses those commands, not this class. A size is half the visible height in world units.
 class VCameraController final : public Singleton<VCameraController> {
 public:
@@ -68,7 +68,7 @@ private:
     void ShowOnly(int vCamId);
     float ClampSize(float size) const;
 
-    GameBuilderCameraSettings* cameraSettings = nullptr;
+    ICameraSettings* cameraSettings = nullptr;
     std::vector<Handle<VirtualCamera>> vCams;  // By CameraId.
     Handle<CameraBrain> cameraBrain;
     Handle<PolygonCollider> polygonCollider2D;

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "GameBuilder/templates/CustomValueTemplate.h"
 #include "core/numbers/BigInteger.h"
+#include "core/numbers/IValueUnits.h"
 #include "core/numbers/PrintBigInteger.h"
 #include "engine/assets/Schema.h"
 
@@ -29,11 +29,11 @@ std::string CustomValueManager::Parse(std::string_view value) const {
     return Parse(*unitTemplate, value);
 }
 
-std::string CustomValueManager::Parse(const CustomValueTemplate& units, std::string_view value) {
+std::string CustomValueManager::Parse(const IValueUnits& units, std::string_view value) {
     const mpz_class number = BigInteger::Parse(value);
     const int groups = BigInteger::ThousandsGroups(value.size());
-    const CustomValueTemplate::CustomValueData* row = units.Find(groups);
-    return row ? BigInteger::DropGroups(number, groups) + row->unit : std::string(value);
+    const std::string* unit = units.FindUnit(groups);
+    return unit ? BigInteger::DropGroups(number, groups) + *unit : std::string(value);
 }
 
 int CustomValueManager::Compare(std::string_view a, std::string_view b) {

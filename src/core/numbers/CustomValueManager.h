@@ -5,7 +5,7 @@
 
 #include "core/singleton/Singleton.h"
 
-class CustomValueTemplate;
+class IValueUnits;
 
 // Shows amounts short, with the authored units, and computes the level curves. Errors are as in PrintBigInteger.
 class CustomValueManager final : public Singleton<CustomValueManager> {
@@ -14,7 +14,7 @@ public:
 
     // Two to four digits and a unit; the amount as it is where the table has no row for its size.
     std::string Parse(std::string_view value) const;
-    static std::string Parse(const CustomValueTemplate& units, std::string_view value);
+    static std::string Parse(const IValueUnits& units, std::string_view value);
 
     static int Compare(std::string_view a, std::string_view b);
 
@@ -30,5 +30,5 @@ public:
                                        float startCoefficient, float powerValue, int multi);
 
 private:
-    CustomValueTemplate* unitTemplate = nullptr;
+    IValueUnits* unitTemplate = nullptr;  // The content's template of units.
 };

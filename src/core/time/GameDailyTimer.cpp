@@ -2,11 +2,10 @@
 
 #include <algorithm>
 
-#include "GameBuilder/user/UserManager.h"
+#include "core/time/IClockSettings.h"
 #include "core/time/TimeManager.h"
-#include "world/daynight/GameBuilderTimeSettings.h"
 
-void GameDailyTimer::Init(GameBuilderTimeSettings& settings) {
+void GameDailyTimer::Init(IDayClock& settings) {
     timeSettings = &settings;
     tomorrow = NextReset();
     StopAllRoutines();
@@ -16,13 +15,13 @@ void GameDailyTimer::Init(GameBuilderTimeSettings& settings) {
 void GameDailyTimer::CheckDaily() {
     timeSettings->SetDailyRemainTime(TimeManager::RemainTime(tomorrow));
     if (!TimeManager::IsAfter(tomorrow)) return;
-    UserManager::Instance->ResetDaily();
+    savedProgress->ResetDaily();
     // Whatever the reset wrote, the next one comes tomorrow and not in a second.
     tomorrow = std::max(NextReset(), TimeManager::Now().Date().AddDays(1));
 }
 
 DateTime GameDailyTimer::NextReset() {
-    const std::optional<DateTime> accessDay = DateTime::Parse(UserManager::Instance->AccessDate());
+    const std::optional<DateTime> accessDay = DateTime::Parse(savedProgress->AccessDate());
     return accessDay ? accessDay->Date().AddDays(1) : TimeManager::Now().Date();
 }
 

@@ -2,13 +2,11 @@
 
 #include "core/time/GameDailyTimer.h"
 #include "core/time/GameTimer.h"
+#include "core/time/IClockSettings.h"
 #include "engine/assets/Schema.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Prefs.h"
 #include "engine/scene/Template.h"
-#include "world/daynight/GameBuilderTimeSettings.h"
-#include "world/offline/GameBuilderOfflineRewardSettings.h"
-#include "world/offline/OfflineRewardChecker.h"
 
 namespace {
 
@@ -49,8 +47,7 @@ void TimeManager::Init() {
 
 void TimeManager::AddOfflineRewardChecker() {
     if (offlineRewardChecker) offlineRewardChecker->Owner().Destroy();
-    offlineRewardChecker = offlineRewardSettings->CheckerPrefab->Instantiate(&Owner()).Require<OfflineRewardChecker>();
-    offlineRewardChecker->Init();
+    offlineRewardChecker = offlineRewardSettings->AddChecker(Owner());
 }
 
 void TimeManager::AddGameDailyTimer() {

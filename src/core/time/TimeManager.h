@@ -7,11 +7,10 @@
 #include "core/singleton/Singleton.h"
 #include "core/time/DateTime.h"
 
-class GameBuilderTimeSettings;
-class GameBuilderOfflineRewardSettings;
 class GameDailyTimer;
 class GameTimer;
-class OfflineRewardChecker;
+class IDayClock;
+class IOfflineTime;
 
 // The game's clock, the moments it keeps in the preference store, and the timers. A stamp is a moment as text (see
 // DateTime); "0", or any text that is not a stamp, means "not set".
@@ -73,11 +72,12 @@ private:
     // Advances the town's day, once the game has booted.
     void Update() override;
 
-    GameBuilderTimeSettings* timeSettings = nullptr;
-    GameBuilderOfflineRewardSettings* offlineRewardSettings = nullptr;
+    // The town's time settings and offline-reward settings, named in the content.
+    IDayClock* timeSettings = nullptr;
+    IOfflineTime* offlineRewardSettings = nullptr;
     bool isInited = false;
     bool useGameTime = true;
     Handle<GameDailyTimer> gameDailyTimer;
-    Handle<OfflineRewardChecker> offlineRewardChecker;
+    Handle<Component> offlineRewardChecker;
     std::vector<Handle<GameTimer>> gameTimers;
 };

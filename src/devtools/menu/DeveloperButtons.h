@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "core/launch/IEssentialListener.h"
 #include "engine/scene/Component.h"
+#include "launch/IEssentialListener.h"
 #include "ui/popup/PopupType.h"
 
 class Button;

@@ -2,7 +2,7 @@
 
 #include "GameBuilder/database/GameDatabase.h"
 #include "core/faders/LoadingScreenManager.h"
-#include "core/launch/Statics.h"
+#include "core/scenes/Statics.h"
 
 namespace DeveloperProgress {
 

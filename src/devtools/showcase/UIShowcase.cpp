@@ -1,7 +1,6 @@
 #include "devtools/showcase/UIShowcase.h"
 
 #include "GameBuilder/blocks/GameBlock.h"
-#include "core/launch/GameBuilderEssential.h"
 #include "core/pools/UIPoolItem.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Schema.h"
@@ -11,6 +10,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Stage.h"
 #include "engine/text/Localization.h"
+#include "launch/GameBuilderEssential.h"
 #include "ui/alerts/PopupAlertSetting.h"
 #include "ui/alerts/TextAlertEvents.h"
 #include "ui/alerts/UnlockAlertEvents.h"

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "core/launch/IEssentialListener.h"
 #include "core/pools/UIPoolItem.h"
 #include "engine/scene/Component.h"
+#include "launch/IEssentialListener.h"
 
 class GreyOut;
 class GameBlock;

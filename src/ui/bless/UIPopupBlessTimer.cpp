@@ -1,6 +1,6 @@
 #include "ui/bless/UIPopupBlessTimer.h"
 
-#include "core/launch/GameBuilderEssential.h"
+#include "core/scenes/Boot.h"
 #include "engine/assets/Schema.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
@@ -45,7 +45,7 @@ void UIDisplayStandBehaviour::OnStart() {
     subscribed = true;
     // The star stage may have bound its timer, and so raised the blessing's start, before the display was made. The
     // intro's display starts before the progress is loaded, and no blessing can run there yet.
-    if (GameBuilderEssential::Booted()) blessParticle->SetActive(yarrelSettings->RunBless());
+    if (Boot::Done()) blessParticle->SetActive(yarrelSettings->RunBless());
 }
 
 void UIDisplayStandBehaviour::OnDestroy() {

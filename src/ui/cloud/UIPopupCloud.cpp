@@ -2,7 +2,7 @@
 
 #include "GameBuilder/user/UserManager.h"
 #include "core/faders/ScreenFaderManager.h"
-#include "core/launch/Statics.h"
+#include "core/scenes/Statics.h"
 #include "engine/assets/Data.h"
 #include "engine/assets/Schema.h"
 #include "engine/canvas/Button.h"

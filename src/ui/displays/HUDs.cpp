@@ -1,7 +1,7 @@
 #include "ui/displays/HUDs.h"
 
 #include "core/faders/LoadingScreenManager.h"
-#include "core/launch/Statics.h"
+#include "core/scenes/Statics.h"
 #include "engine/animation/Tweens.h"
 #include "engine/assets/Schema.h"
 #include "engine/audio/AudioClip.h"

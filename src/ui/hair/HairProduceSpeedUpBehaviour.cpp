@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/launch/GameBuilderEssential.h"
+#include "core/scenes/Boot.h"
 #include "engine/animation/Tweens.h"
 #include "engine/assets/Schema.h"
 #include "engine/base/Time.h"
@@ -16,7 +16,7 @@
 namespace {
 
 bool Booted() {
-    return GameBuilderEssential::Instance && GameBuilderEssential::Instance->IsInitialized();
+    return Boot::Done();
 }
 
 constexpr float changeSeconds = 0.5f;

@@ -5,7 +5,7 @@
 #include "GameBuilder/blocks/GameBlock.h"
 #include "GameBuilder/templates/OverlayMenuTemplate.h"
 #include "core/events/GameEvents.h"
-#include "core/launch/Statics.h"
+#include "core/scenes/Statics.h"
 #include "engine/assets/Schema.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/camera/CameraBrain.h"

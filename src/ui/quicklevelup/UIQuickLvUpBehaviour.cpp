@@ -6,7 +6,7 @@
 #include "GameBuilder/items/GameCurrency.h"
 #include "GameBuilder/templates/IconTemplate.h"
 #include "GameBuilder/user/ListRecords.h"
-#include "core/launch/GameBuilderEssential.h"
+#include "core/scenes/Boot.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Schema.h"
 #include "engine/audio/AudioClip.h"
@@ -21,7 +21,7 @@
 namespace {
 
 bool Booted() {
-    return GameBuilderEssential::Instance && GameBuilderEssential::Instance->IsInitialized();
+    return Boot::Done();
 }
 
 constexpr float holdDelay = 0.5f;

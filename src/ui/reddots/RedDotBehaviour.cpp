@@ -1,6 +1,6 @@
 #include "ui/reddots/RedDotBehaviour.h"
 
-#include "core/launch/GameBuilderEssential.h"
+#include "core/scenes/Boot.h"
 #include "engine/assets/Schema.h"
 #include "engine/canvas/Image.h"
 
@@ -31,13 +31,13 @@ void RedDotBehaviour::Init(RedDotType newType) {
     image->SetEnabled(false);
     if (observer) observer->Clear();
     // Set up before the boot is done, it works its state out once the boot is.
-    waitingForBoot = !GameBuilderEssential::Booted();
+    waitingForBoot = !Boot::Done();
     observer = CreateObserver(type);
     if (observer) observer->Init(type, *image);
 }
 
 void RedDotBehaviour::Update() {
-    if (waitingForBoot && GameBuilderEssential::Booted()) Init(type);
+    if (waitingForBoot && Boot::Done()) Init(type);
 }
 
 bool RedDotBehaviour::IsShown() const {

@@ -19,7 +19,7 @@
 #include "GameBuilder/rooms/GameRoomDecoration.h"
 #include "GameBuilder/rooms/GameRoomTheme.h"
 #include "core/events/GameEvents.h"
-#include "core/launch/GameBuilderEssential.h"
+#include "core/scenes/Boot.h"
 #include "engine/canvas/Image.h"
 #include "ui/reddots/MinigameRedDots.h"
 #include "ui/reddots/RedDotBehaviour.h"
@@ -307,7 +307,7 @@ constexpr int collectionKinds = 0x3E000;
 std::unique_ptr<IRedDotObserver> RedDotBehaviour::CreateObserver(RedDotType type) {
     const int flags = static_cast<int>(type);
     // Nothing may be read before the boot is done; the dot stays hidden until it is set up again.
-    if (!GameBuilderEssential::Booted() || !GameDatabase::Instance) return nullptr;
+    if (!Boot::Done() || !GameDatabase::Instance) return nullptr;
     if (flags & blockKinds) return std::make_unique<BlockListRedDot>();
     if (flags & hairKinds) return std::make_unique<HairRedDot>();
     if (flags & questKinds) return std::make_unique<QuestRedDot>();

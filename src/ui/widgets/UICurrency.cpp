@@ -4,7 +4,7 @@
 #include "GameBuilder/shop/GameShopType.h"
 #include "GameBuilder/templates/IconTemplate.h"
 #include "GameBuilder/user/ListRecords.h"
-#include "core/launch/GameBuilderEssential.h"
+#include "core/scenes/Boot.h"
 #include "engine/assets/Schema.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Image.h"
@@ -42,7 +42,7 @@ void UICurrency::OnDisable() {
 }
 
 void UICurrency::Update() {
-    if (waitingForBoot && GameBuilderEssential::Booted()) Init();
+    if (waitingForBoot && Boot::Done()) Init();
 }
 
 void UICurrency::Init() {
@@ -51,7 +51,7 @@ void UICurrency::Init() {
         iconImage->SetNativeSize();
     }
     // Reading the wallet before the progress is loaded would save an empty one over the player's.
-    waitingForBoot = !GameBuilderEssential::Booted();
+    waitingForBoot = !Boot::Done();
     if (waitingForBoot) {
         amountText->SetText("");
         return;
@@ -65,6 +65,6 @@ void UICurrency::SetAmount(const std::string& amount) {
 
 // The intro shows the counters while the game boots, and the shop lists what the progress unlocks.
 void UICurrency::ClickCurrency() {
-    if (!GameBuilderEssential::Booted()) return;
+    if (!Boot::Done()) return;
     if (openShopType && PopupManager::Instance) PopupManager::Instance->ShowShop(openShopType);
 }

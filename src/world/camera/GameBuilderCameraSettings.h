@@ -1,27 +1,16 @@
 #pragma once
 
 #include "GameBuilder/database/GameBuilderDatabaseEntry.h"
+#include "core/camera/ICameraSettings.h"
 #include "engine/animation/Curve.h"
 #include "engine/base/Event.h"
 #include "engine/base/Math.h"
 
 class Object;
 
-// The town's virtual cameras.
-namespace CameraId {
-
-inline constexpr int player = 0;
-inline constexpr int block = 1;  // A block being built, or somebody entering its room.
-inline constexpr int area = 2;   // A district that opens.
-inline constexpr int intro = 3;
-inline constexpr int arrival = 4;  // A new townsperson.
-inline constexpr int count = 5;
-
-}  // namespace CameraId
-
 // The camera's tunables, and the commands by which town code moves it. A command is lost while no VCameraController is
 // enabled. A size is half the visible height in world units.
-class GameBuilderCameraSettings final : public GameBuilderDatabaseEntry {
+class GameBuilderCameraSettings final : public GameBuilderDatabaseEntry, public ICameraSettings {
 public:
     static void Describe(Schema<GameBuilderCameraSettings>& schema);
     void Check(ContentCheck& check) const override;
@@ -39,6 +28,11 @@ public:
     void Shake() const { OnCameraShake.Raise(ShakeAmplitudeGain, ShakeFrequencyGain, ShakeTime); }
     void Bounce() const { OnCameraBounce.Raise(BounceAnimationCurve, BounceTime); }
     void ActiveLogoCamera() const;
+
+    Commands CameraCommands() override { return {OnCameraActive, OnCameraFollow, OnCameraZoom, OnCameraMove}; }
+    Sizes CameraSizes() const override {
+        return {MinOrthographicSize, StartPosition, StartOrthographicSize, IntroOrthographicSize, IntroZoomTime};
+    }
 
     Event<int> OnCameraActive;
     Event<int, Object*, Vec3, float> OnCameraFollow;

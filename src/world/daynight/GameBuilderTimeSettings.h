@@ -3,13 +3,14 @@
 #include <string>
 
 #include "GameBuilder/database/GameBuilderDatabaseEntry.h"
+#include "core/time/IClockSettings.h"
 #include "engine/animation/Gradient.h"
 #include "engine/base/Event.h"
 
 struct TimeSpan;
 
 // The town's clock of day and night, which is not saved, and the relay of the countdown to the daily reset.
-class GameBuilderTimeSettings final : public GameBuilderDatabaseEntry {
+class GameBuilderTimeSettings final : public GameBuilderDatabaseEntry, public IDayClock {
 public:
     enum class TimeType { Day, Night };
 
@@ -19,10 +20,10 @@ public:
     // Starts the clock: in the morning for a new player, at any time once the tutorial is behind them.
     void Init();
     // Advances the clock by this frame.
-    void AddTime();
+    void AddTime() override;
     // Flips day and night without moving the clock, so the next AddTime flips back.
-    void ToggleTime();
-    void SetDailyRemainTime(TimeSpan remaining) const;
+    void ToggleTime() override;
+    void SetDailyRemainTime(TimeSpan remaining) const override;
 
     bool IsNight() const { return CurrentTimeType == TimeType::Night; }
 

@@ -11,6 +11,7 @@
 #include "engine/assets/ContentCheck.h"
 #include "engine/assets/Schema.h"
 #include "engine/scene/Template.h"
+#include "world/offline/OfflineRewardChecker.h"
 
 void GameBuilderOfflineRewardSettings::Describe(Schema<GameBuilderOfflineRewardSettings>& schema) {
     schema.Extends<GameBuilderDatabaseEntry>();
@@ -31,6 +32,12 @@ void GameBuilderOfflineRewardSettings::Check(ContentCheck& check) const {
                       "RewardItem",
                       "a skin or a box would give nothing, as the reward is halved or counted in seconds");
     }
+}
+
+Component& GameBuilderOfflineRewardSettings::AddChecker(Object& parent) {
+    OfflineRewardChecker& checker = CheckerPrefab->Instantiate(&parent).Require<OfflineRewardChecker>();
+    checker.Init();
+    return checker;
 }
 
 int GameBuilderOfflineRewardSettings::TotalOfflineRewardTime() const {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "GameBuilder/database/GameBuilderDatabaseEntry.h"
+#include "core/time/IClockSettings.h"
 #include "engine/base/Event.h"
 #include "engine/base/Math.h"
 
@@ -13,7 +14,7 @@ struct TimeSpan;
 
 // What the town makes while the game is closed or in the background: the time away, in whole minutes up to a cap,
 // is kept in the saved progress and paid out as seconds of the reward item.
-class GameBuilderOfflineRewardSettings final : public GameBuilderDatabaseEntry {
+class GameBuilderOfflineRewardSettings final : public GameBuilderDatabaseEntry, public IOfflineTime {
 public:
     static void Describe(Schema<GameBuilderOfflineRewardSettings>& schema);
     void Check(ContentCheck& check) const override;
@@ -31,6 +32,8 @@ public:
     std::string PrintRewardAmount() const;
     // Pays out what was collected, all of it for an ad, half otherwise, with icons flying from a point of the screen.
     void GetReward(bool isAd, Vec2 position);
+    // The clock's: an OfflineRewardChecker from CheckerPrefab, started.
+    Component& AddChecker(Object& parent) override;
 
     Event<> OnOfflineRewardShown;
     Event<> OnOfflineRewardGetRewarded;

@@ -6,7 +6,7 @@
 #include "GameBuilder/rooms/GameRoomDecoration.h"
 #include "GameBuilder/rooms/GameRoomTheme.h"
 #include "core/faders/LoadingScreenManager.h"
-#include "core/launch/Statics.h"
+#include "core/scenes/Statics.h"
 #include "engine/assets/Schema.h"
 #include "engine/scene/Template.h"
 #include "ui/popup/PopupManager.h"

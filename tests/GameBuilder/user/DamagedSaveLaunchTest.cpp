@@ -1,4 +1,4 @@
-#include "core/launch/Statics.h"
+#include "core/scenes/Statics.h"
 #include "engine/platform/Prefs.h"
 #include "engine/scene/Scenes.h"
 #include "support/GameTest.h"

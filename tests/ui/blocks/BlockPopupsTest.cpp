@@ -3,7 +3,7 @@
 #include "GameBuilder/products/GameHair.h"
 #include "GameBuilder/user/ListRecords.h"
 #include "GameBuilder/user/UserManager.h"
-#include "core/launch/Statics.h"
+#include "core/scenes/Statics.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/GreyOut.h"
 #include "engine/canvas/Text.h"

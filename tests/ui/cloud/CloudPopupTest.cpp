@@ -2,7 +2,7 @@
 #include <fstream>
 
 #include "GameBuilder/user/UserManager.h"
-#include "core/launch/Statics.h"
+#include "core/scenes/Statics.h"
 #include "engine/base/TempFolder.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"

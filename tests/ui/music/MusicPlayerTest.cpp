@@ -3,7 +3,7 @@
 #include "GameBuilder/user/UserManager.h"
 #include "core/audio/GameAudioManager.h"
 #include "core/faders/LoadingScreenManager.h"
-#include "core/launch/Statics.h"
+#include "core/scenes/Statics.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/Scenes.h"
 #include "support/GameTest.h"

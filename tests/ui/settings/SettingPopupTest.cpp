@@ -1,6 +1,6 @@
 #include "GameBuilder/user/UserManager.h"
 #include "core/audio/GameAudioManager.h"
-#include "core/launch/Statics.h"
+#include "core/scenes/Statics.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Slider.h"
 #include "engine/canvas/Text.h"

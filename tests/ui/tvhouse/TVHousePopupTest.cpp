@@ -1,7 +1,7 @@
 #include "GameBuilder/blocks/GameBlock.h"
 #include "GameBuilder/database/GameDatabase.h"
 #include "GameBuilder/user/UserManager.h"
-#include "core/launch/Statics.h"
+#include "core/scenes/Statics.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/scene/Scenes.h"

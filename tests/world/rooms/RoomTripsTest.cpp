@@ -7,7 +7,7 @@
 #include "GameBuilder/stats/GameStat.h"
 #include "GameBuilder/user/UserManager.h"
 #include "core/faders/LoadingScreenManager.h"
-#include "core/launch/Statics.h"
+#include "core/scenes/Statics.h"
 #include "devtools/cheats/TestManager.h"
 #include "engine/base/Event.h"
 #include "engine/scene/Object.h"

@@ -2,7 +2,7 @@
 #include "GameBuilder/database/GameDatabase.h"
 #include "GameBuilder/user/UserManager.h"
 #include "core/events/GameEvents.h"
-#include "core/launch/GameBuilderEssential.h"
+#include "launch/GameBuilderEssential.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/PosterAd.h"
 #include "services/ads/PosterAdService.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/launch/IEssentialListener.h"
 #include "engine/scene/Component.h"
+#include "launch/IEssentialListener.h"
 
 // Starts the room scene once the game has booted: the tutorials, the room of the block that was entered, and the
 // room's display.

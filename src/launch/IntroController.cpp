@@ -1,4 +1,4 @@
-#include "core/launch/IntroController.h"
+#include "launch/IntroController.h"
 
 #include <algorithm>
 #include <memory>
@@ -6,11 +6,11 @@
 #include "GameBuilder/database/GameDatabase.h"
 #include "GameBuilder/notices/GameEventNotice.h"
 #include "core/events/GameEvents.h"
-#include "core/launch/GameBuilderEssential.h"
-#include "core/launch/Statics.h"
+#include "core/scenes/Statics.h"
 #include "engine/assets/Schema.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Scenes.h"
+#include "launch/GameBuilderEssential.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/AppAdsListener.h"
 #include "services/analytics/FirebaseManager.h"

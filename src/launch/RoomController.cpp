@@ -1,7 +1,7 @@
-#include "world/rooms/RoomController.h"
+#include "launch/RoomController.h"
 
-#include "core/launch/GameBuilderEssential.h"
-#include "core/launch/Statics.h"
+#include "core/scenes/Statics.h"
+#include "launch/GameBuilderEssential.h"
 #include "tutorial/core/TutorialController.h"
 #include "ui/displays/GameUIManager.h"
 #include "world/rooms/RoomManager.h"

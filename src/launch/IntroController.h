@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/launch/IEssentialListener.h"
 #include "engine/scene/Component.h"
+#include "launch/IEssentialListener.h"
 
 // Runs the launch behind the intro's progress bar: the boot, advertising, the sign-in and the event notices. No step
 // has a time limit, and none that fails stops it.

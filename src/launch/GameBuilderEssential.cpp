@@ -1,4 +1,4 @@
-#include "core/launch/GameBuilderEssential.h"
+#include "launch/GameBuilderEssential.h"
 
 #include "GameBuilder/database/GameDatabase.h"
 #include "GameBuilder/user/UserManager.h"

@@ -2,8 +2,6 @@
 
 #include <random>
 
-#include "FirstScene.h"
-#include "RegisterGame.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Random.h"
 #include "engine/platform/CommandLine.h"
@@ -11,6 +9,8 @@
 #include "engine/platform/MainLoop.h"
 #include "engine/platform/Session.h"
 #include "engine/platform/Window.h"
+#include "launch/FirstScene.h"
+#include "launch/RegisterGame.h"
 
 namespace {
 

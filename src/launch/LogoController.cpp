@@ -1,8 +1,8 @@
-#include "core/launch/LogoController.h"
+#include "launch/LogoController.h"
 
-#include "core/launch/GameBuilderEssential.h"
-#include "core/launch/Statics.h"
+#include "core/scenes/Statics.h"
 #include "engine/scene/Scenes.h"
+#include "launch/GameBuilderEssential.h"
 
 void LogoController::OnStart() {
     GameBuilderEssential::Clear();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/launch/IEssentialListener.h"
 #include "engine/scene/Component.h"
+#include "launch/IEssentialListener.h"
 
 // Sets the town up once the game has booted: with the logo and the zoom after the intro, behind a fade otherwise.
 class MainController final : public Component, public IEssentialListener {

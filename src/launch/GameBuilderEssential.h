@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/launch/IEssentialListener.h"
 #include "core/singleton/Singleton.h"
+#include "launch/IEssentialListener.h"
 
 // The start-up object: it boots the game once and carries the managers that outlive a scene.
 class GameBuilderEssential final : public PersistentSingleton<GameBuilderEssential> {
