@@ -145,9 +145,11 @@ void WaypointMovement::Update() {
     onRoute = reached;
     if (spacing.sideRoom > 0) {
         if (looks) wanted = Aside(reached);
-        const Vec3 change = wanted - aside;
-        const float most = sidestepSpeed * Time::Delta();
-        aside += glm::length(change) > most ? change * (most / glm::length(change)) : change;
+        if (wanted != aside) {
+            const Vec3 change = wanted - aside;
+            const float most = sidestepSpeed * Time::Delta();
+            aside += glm::length(change) > most ? change * (most / glm::length(change)) : change;
+        }
     }
     Owner().SetPosition(reached + aside);
     // Held up in the traffic, it goes at the pace it can.
