@@ -20,6 +20,9 @@ from pathlib import Path
 import layout
 import routes
 
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "art"))
+from cast import TOWNSPEOPLE  # noqa: E402
+
 ROOT = Path(__file__).resolve().parents[2]
 CONTENT = ROOT / "content"
 NOTE = "// Written by tools/town/blocks.py from the plan in tools/town/layout.py."
@@ -158,6 +161,12 @@ VISIT_PAY = 4  # a calling shop's round pays this many plain rounds
 VISIT_REACH = 26  # the longest walk to a shop, in world units
 # How far a new keeper walks to its building.
 ARRIVAL_REACH = 3
+# The buildings of these districts have a second townsperson, a friend from another district, who steps out every
+# half a minute or so for a stroll of up to this length along the lanes and back in, so that the lanes of the green,
+# where the town opens, are never empty for long. Farther off, the visits, customers and benches keep the lanes busy
+# enough, and more walkers would cost each frame more than they are seen.
+STROLLERS = {"green"}
+STROLL = 40
 REST_SECONDS = 45
 # The blocks with a room: the room's file, who walks out as the player goes in, and the block the room waits for.
 ROOMS = {"curl-salon": ("salon", "curly", None), "tea-garden": ("tearoom", "camomile", "bun-bakery"),
@@ -170,8 +179,9 @@ ROOM_WALK, ROOM_WALK_LEAST = 6, 3.6
 CUSTOMERS = {"curl-salon": ("clementine", 1), "braid-studio": ("barley", 2), "yarn-house": ("velvet", 3),
              "dye-works": ("bramble", 4), "hat-shop": ("pepper", 5), "floss-stand": ("toffee", 6),
              "ribbon-factory": ("thistle", 7), "golden-comb": ("duke", 8)}
-# How far a customer comes from to visit its shop, in world units.
-CUSTOMER_REACH = 7
+# How far a customer comes from to visit its shop, in world units: far enough that its first walk after the town
+# opens lasts until the second townspeople begin their strolls.
+CUSTOMER_REACH = 20
 
 # Where each district's sign stands: just inside the edge that faces the way in, as (x, y). The two beside the green
 # stand high enough that in a wide first view they show whole between the top buttons and the opening's bubbles.
@@ -578,9 +588,22 @@ def room(slug):
                     "RoomEnterWaypointTemplate": {"class": "WaypointTemplate", "Waypoints": list(reversed(way))}}
 
 
+def friend(slug):
+    """The building's second townsperson: one of the cast who keeps no building of its district, a different one for
+    each of its buildings."""
+    district = next(d for d in layout.DISTRICTS if slug in [b[0] for b in d.buildings])
+    neighbours = {KEEPERS.get(b[0]) for b in district.buildings}
+    cast = [name for name in TOWNSPEOPLE if name not in neighbours]
+    return cast[(7 * [b[0] for b in district.buildings].index(slug) + 3 * layout.DISTRICTS.index(district)) % len(cast)]
+
+
 def people(slug, block_file):
-    """The keeper, the walk in, and the routes to the calling shops that it serves."""
+    """The keeper, the walk in, the routes to the calling shops that it serves, and the second townsperson's stroll."""
     found = {}
+    if routes.PLAN["buildings"][slug]["district"] in STROLLERS:
+        way, _ = routes.stroll(slug, STROLL / 2)
+        found = {"UseSubNPC": True, "SubNPC": f"Database/NPCs/{friend(slug)}",
+                 "SubNPCWaypoint": {"class": "WaypointTemplate", "Waypoints": way}}
     keeper = KEEPERS.get(slug)
     if keeper:
         npc = f"Database/NPCs/{keeper}"
@@ -591,7 +614,7 @@ def people(slug, block_file):
             if way and length <= VISIT_REACH:
                 calls.append({"CallBlock": block_file[shop], "WaypointTemplate": {"class": "WaypointTemplate",
                                                                                    "Waypoints": way}})
-        found = {"GameNPC": npc, "UseNPCCall": True, "NPCCallWaypoints": calls}
+        found |= {"GameNPC": npc, "UseNPCCall": True, "NPCCallWaypoints": calls}
         if start[0]:
             found |= {"UseNPCSpawn": True, "NPCWaypointEntry": {
                 "NPC": npc, "Template": {"class": "WaypointTemplate", "Waypoints": start[0]}}}
@@ -619,8 +642,7 @@ def customer(slug, name, customer_id):
            "Steps": steps},
           f"// {name.capitalize()}, the regular customer of the {BUILDINGS[slug][1].lower()}: a visit lasts five "
           f"minutes more with each level, and every third or fourth level brings a new look. {NOTE[3:]}")
-    way, _ = routes.arrival(slug, CUSTOMER_REACH)
-    there_and_back = way + way[-2::-1]
+    there_and_back, _ = routes.visit(slug, CUSTOMER_REACH)
     return {"UseCustomer": True, "Customer": f"Database/Customers/{name}",
             "CustomerWaypoint": {"class": "WaypointTemplate", "Waypoints": there_and_back}}
 

@@ -118,3 +118,54 @@ def door_to_bench(a, bench):
     lanes = _corners([NODES[i] for i in path])
     points = [tuple(buildings[a]["door"])] + lanes + [rest, (rest[0], round(rest[1] - 0.2, 2))]
     return _waypoints(points), length
+
+
+
+def _within(place, rect, margin):
+    left, bottom, right, top = rect
+    return left + margin < place[0] < right - margin and bottom + margin < place[1] < top - margin
+
+
+def farthest_open(b, reach):
+    """The lane points from building b's door to the farthest point within reach, and the length of the way. The way
+    keeps to b's district and those that open before it, which stand open whenever b does, and ends short of their
+    edges, where a closed neighbour's clouds may begin."""
+    buildings = PLAN["buildings"]
+    names = list(PLAN["districts"])
+    open_by_then = set(names[:names.index(buildings[b]["district"]) + 1])
+    start = buildings[b]["node"]
+    best, came = {start: 0.0}, {}
+    queue = [(0.0, start)]
+    while queue:
+        cost, node = heapq.heappop(queue)
+        if cost > best[node]:
+            continue
+        for edge in PLAN["edges"]:
+            if edge["district"] not in open_by_then or node not in (edge["a"], edge["b"]):
+                continue
+            other = edge["b"] if node == edge["a"] else edge["a"]
+            length = cost + math.dist(NODES[node], NODES[other])
+            if length < best.get(other, math.inf):
+                best[other], came[other] = length, node
+                heapq.heappush(queue, (length, other))
+    inside = {node for node in best for name in open_by_then
+              if _within(NODES[node], PLAN["districts"][name]["rect"], 0.3)}
+    length, turn = max((length, node) for node, length in best.items() if length <= reach and node in inside)
+    path = [turn]
+    while path[-1] != start:
+        path.append(came[path[-1]])
+    return _corners([NODES[i] for i in reversed(path)]), length
+
+
+def stroll(b, reach):
+    """From building b's door out to the farthest open lane point within reach (farthest_open), and back in."""
+    lanes, length = farthest_open(b, reach)
+    out = [tuple(PLAN["buildings"][b]["door"])] + lanes
+    return _waypoints(out + out[-2::-1]), 2 * length
+
+
+def visit(b, reach):
+    """From the farthest open lane point within reach (farthest_open) to building b's door, and back."""
+    lanes, length = farthest_open(b, reach)
+    there = lanes[::-1] + [tuple(PLAN["buildings"][b]["door"])]
+    return _waypoints(there + there[-2::-1]), 2 * length

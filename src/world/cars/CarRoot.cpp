@@ -33,7 +33,10 @@ void CarRoot::Init(GameCar& car) {
         VisualEffectsManager::Instance->Show(car.SmokeVisualEffectEntry, Owner());
     }
     if (car.UseTouchAction) Owner().Add<CarClickBehaviour>().Init(car);
-    waypointMovement = Owner().Add<WaypointMovement>();
+    WaypointMovement& movement = Owner().Add<WaypointMovement>();
+    // A car keeps its body's length and a little more behind the car ahead in its lane.
+    movement.KeepApart({.traffic = WaypointMovement::Traffic::Car, .length = car.ColliderSize.x});
+    waypointMovement = movement;
 }
 
 void CarRoot::Go(WaypointTemplate& waypointTemplate, ICarListener* newListener) {

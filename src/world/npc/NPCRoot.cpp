@@ -14,6 +14,14 @@
 #include "world/effects/VisualEffectsManager.h"
 #include "world/skins/NPCSkinBehaviour.h"
 
+namespace {
+
+// A townsperson's length along its way, and how far it steps aside: a lane is 0.6 wide.
+constexpr float walkerLength = 0.4f;
+constexpr float walkerSideRoom = 0.22f;
+
+}  // namespace
+
 void NPCRoot::Describe(Schema<NPCRoot>& schema) {
     schema.Field("characterShotPrefab", &NPCRoot::characterShotPrefab);
 }
@@ -42,6 +50,9 @@ void NPCRoot::Init(GameNPC& newNpc, WaypointTemplate& route, INPCListener* liste
     if (npc->UseTouchAction) Owner().Add<NPCClickBehaviour>().Init(*npc);
     WaypointMovement& movement = Owner().Add<WaypointMovement>();
     waypointMovement = movement;
+    // On a lane just wide enough for two, each keeps to an edge to let another by.
+    movement.KeepApart(
+        {.traffic = WaypointMovement::Traffic::Walker, .length = walkerLength, .sideRoom = walkerSideRoom});
     movement.Init(route, npc->MoveSpeed, animator, this);
 }
 

@@ -22,6 +22,9 @@ protected:
         Launch("midgame");
         Play("town");
         UserManager::Instance->EndCustomer(Clementine().ID, -Clementine().Entry().exp);
+        // The town was built while she was away, and her walks would go on: build it again with her at home.
+        Restart();
+        Play("town");
     }
 
     static std::vector<NPCRoot*> Walkers() {
@@ -50,16 +53,17 @@ TEST_F(CustomerVisitTest, AVisitSendsWalkersUntilItIsCollectedAndTheNextStartsSl
     const double first = UntilWalker(11);
     EXPECT_GE(first, 2.5);
     EXPECT_LE(first, 10.5);
-    Play("wait 14");  // she walks to the salon and back, and is gone
+    double walking = 0;  // she walks to the salon and back, and is gone
+    for (; !Walkers().empty() && walking < 40; walking += 0.5) Play("wait 0.5");
     ASSERT_TRUE(Walkers().empty());
     const double second = UntilWalker(51);
-    EXPECT_GE(second, 15) << "the later walks come every 30 to 50 seconds";
+    EXPECT_GE(walking + second, 29.5) << "the later walks come every 30 to 50 seconds";
 
     Play("away 400\nwait 0.5");
     ASSERT_TRUE(Clementine().ReadyToReward());
     Play("expect CustomerMark/Bubble");
     Clementine().GetReward({});
-    Play("wait 0.5\nexpect-no CustomerMark/Bubble\nwait 14");
+    Play("wait 0.5\nexpect-no CustomerMark/Bubble\nwait 40");
     EXPECT_EQ(UntilWalker(55), -1) << "collecting stops the walks at once";
 
     Clementine().StartCustomer();

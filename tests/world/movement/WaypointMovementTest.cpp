@@ -1,3 +1,5 @@
+#include <memory>
+
 #include "GameBuilder/templates/WaypointTemplate.h"
 #include "engine/scene/Object.h"
 #include "support/EngineTest.h"
@@ -167,6 +169,90 @@ TEST_F(WaypointMovementTest, SortingOrdersFollowThePointReachedForwardAndTheSegm
     for (int i = 0; i < 3; ++i) FramesUntilHeard();
     // Back() reports 8; then index 3 (k = 4) gives 5, index 2 (k = 3) gives 5, index 1 and 0 give nothing.
     EXPECT_THAT(heard, testing::ElementsAre("8", "5", "5", "goal"));
+}
+
+}  // namespace
+
+namespace {
+
+using Traffic = WaypointMovement::Traffic;
+
+constexpr WaypointMovement::Spacing car{.traffic = Traffic::Car, .length = 1.4f};
+constexpr WaypointMovement::Spacing walker{.traffic = Traffic::Walker, .length = 0.4f, .sideRoom = 0.22f};
+
+// Several movers, each on a route of its own, heard only for their goals.
+class TrafficTest : public EngineTest, public Tracked, public IWaypointMovementListener {
+protected:
+    WaypointMovement& Mover(std::vector<Vec3> points, float speed, WaypointMovement::Spacing spacing,
+                            int checkPoint = 0) {
+        WaypointTemplate& route = *routes.emplace_back(std::make_unique<WaypointTemplate>());
+        route.Waypoints = std::move(points);
+        route.UseCheckPoint = checkPoint > 0;
+        route.CheckPoint = checkPoint;
+        WaypointMovement& mover = Spawn(R"({ "name": "Mover" })").Add<WaypointMovement>();
+        mover.KeepApart(spacing);
+        mover.Init(route, speed, nullptr, this);
+        return mover;
+    }
+    static Vec3 At(const WaypointMovement& mover) { return mover.Owner().Position(); }
+
+    void OnCheckPoint() override {}
+    void OnChangeSortingOrder(int) override {}
+    void OnGoal() override { ++goals; }
+
+    std::vector<std::unique_ptr<WaypointTemplate>> routes;
+    int goals = 0;
+};
+
+TEST_F(TrafficTest, ACarKeepsItsDistanceBehindASlowerOrStoppedCarInItsLaneAndPassesThoseInTheOther) {
+    // Both drive left; the slow one stops at x = 0 until it is sent on.
+    WaypointMovement& slow = Mover({{10, 0, 0}, {0, 0, 0}, {-30, 0, 0}}, 2, car, 2);
+    WaypointMovement& fast = Mover({{14, 0, 0}, {-30, 0, 0}}, 4, car);
+    WaypointMovement& otherLane = Mover({{14, -0.6f, 0}, {-30, -0.6f, 0}}, 4, car);
+    for (WaypointMovement* mover : {&slow, &fast, &otherLane}) mover->Go();
+    const float gap = 1.4f + 0.25f;
+    float closest = 100;
+    for (int frame = 0; frame < 8 * 60; ++frame) {
+        Frames();
+        closest = std::min(closest, At(fast).x - At(slow).x);
+    }
+    EXPECT_GE(closest, gap - 1e-3f) << "the faster car never drives into the slower one";
+    EXPECT_EQ(slow.GetState(), State::Wait);
+    EXPECT_NEAR(At(slow).x, 0, 0.1f);
+    EXPECT_NEAR(At(fast).x - At(slow).x, gap, 0.01f) << "it waits behind the stopped car";
+    EXPECT_LT(At(otherLane).x, -15) << "a car in the other lane drives on past";
+
+    const float stopped = At(slow).x;
+    slow.Go();
+    Frames(60);
+    EXPECT_NEAR(At(slow).x, stopped - 2, 0.05f);
+    EXPECT_NEAR(At(fast).x - At(slow).x, gap, 0.05f) << "it follows at the slower car's pace";
+}
+
+TEST_F(TrafficTest, WalkersWhoMeetOnALaneKeepApartAndStillArriveOnTime) {
+    WaypointMovement& east = Mover({{0, 0, 0}, {6, 0, 0}}, 1.2f, walker);
+    WaypointMovement& west = Mover({{6, 0, 0}, {0, 0, 0}}, 1.2f, walker);
+    // One who stands on the lane, as at a bench, is walked round rather than waited for.
+    WaypointMovement& standing = Mover({{1.5f, 0, 0}}, 1.2f, walker);
+    east.Go();
+    west.Go();
+    float closest = 100;
+    float closestToStanding = 100;
+    int frames = 0;
+    while (goals < 2 && frames < 10 * 60) {
+        Frames();
+        ++frames;
+        closest = std::min(closest, glm::distance(At(east), At(west)));
+        closestToStanding = std::min(closestToStanding, glm::distance(At(west), At(standing)));
+    }
+    EXPECT_GE(closest, 0.35f) << "they pass side by side, not through each other";
+    EXPECT_GE(closestToStanding, 0.2f);
+    EXPECT_NEAR(frames, 5.9f / 1.2f * 60 + 1, 2) << "stepping aside costs no time on the route";
+    EXPECT_NEAR(At(east).x, 6, 0.1f);
+    EXPECT_NEAR(At(west).x, 0, 0.1f);
+    EXPECT_NEAR(At(east).y, 0, 1e-4) << "back on the route at the end";
+    EXPECT_NEAR(At(west).y, 0, 1e-4);
+    EXPECT_EQ(At(standing), Vec3(1.5f, 0, 0));
 }
 
 }  // namespace

@@ -82,7 +82,13 @@ TEST_F(StationTest, ACarStandsAtItsStopHalfASecondForAKeeperAndASecondMoreForEac
     WorldCar& keeper = Object::Create("Keeper").Add<WorldCar>();
     keeper.Init(block);
     const GameStation& run = GameDatabase::Instance->Stations().Get(1);
-    WorldCarManager::Instance->Spawn(0, Car(1), stop, std::vector<GameNPC*>(6, run.CarDropNPCs.front()),
+    // The bus takes the stop of the far lane, where the keeper's car does not hold it up.
+    WaypointTemplate farStop;
+    farStop.Waypoints = stop.Waypoints;
+    farStop.UseCheckPoint = stop.UseCheckPoint;
+    farStop.CheckPoint = stop.CheckPoint;
+    for (Vec3& point : farStop.Waypoints) point.y += 0.6f;
+    WorldCarManager::Instance->Spawn(0, Car(1), farStop, std::vector<GameNPC*>(6, run.CarDropNPCs.front()),
                                      *run.NPCWaypointTemplate);
     WorldCar& bus = *Trips().back();
     const auto state = [](const WorldCar& trip) { return trip.Root()->Movement()->GetState(); };
