@@ -1,5 +1,6 @@
 #include "minigames/RegisterMinigames.h"
 
+#include "GameBuilder/quests/GameTaskManager.h"
 #include "engine/assets/TypeRegistry.h"
 #include "minigames/monopoly/GameBuilderMonopolySettings.h"
 #include "minigames/monopoly/MonopolyBoard.h"
@@ -17,4 +18,6 @@ void RegisterMinigamesTypes(TypeRegistry& types) {
               UIItemMonopolyCompleteReward, MonopolyBehaviour>();
     types.Add<UIPopupZandlerBehaviour, ZandlerLife, ZandlerChargeLifeAdButton, UIZLCompleteReward,
               UIItemZLCompleteReward, ZandlerRandomCharacter>();
+    // A game of whack-a-mole started counts towards the quests.
+    GameTaskManager::CountOn(&GameBuilderZandlerSettings::OnZandlerStarted, TaskType::ZandlerPlay);
 }

@@ -6,6 +6,7 @@
 #include "ui/alerts/UIPopupAlert.h"
 #include "ui/alerts/UITextAlert.h"
 #include "ui/alerts/UIUnlockAlert.h"
+#include "ui/alerts/UnlockAlertRelay.h"
 #include "ui/animation/FrameAnimations.h"
 #include "ui/bless/UIColorPulseController.h"
 #include "ui/bless/UIPopupBlessTimer.h"
@@ -115,4 +116,6 @@ void RegisterUITypes(TypeRegistry& types) {
     types.Add<TreasureBox, UIPoolValueItem, UITreasureBoxItem, UIPopupTreasureBox>();
     types.Add<UIPopupTreasureBoxDetail, UIItemTreasureBoxDetail>();
     types.Add<UIPopupRoomCharacter, SkinButton, SkinButtons, SkinEquipButtons>();
+
+    RelayUnlockAlerts();
 }

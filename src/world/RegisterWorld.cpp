@@ -1,6 +1,8 @@
 #include "world/RegisterWorld.h"
 
+#include "GameBuilder/quests/GameTaskManager.h"
 #include "engine/assets/TypeRegistry.h"
+#include "world/areas/AreaOpening.h"
 #include "world/areas/BlockSite.h"
 #include "world/areas/DecorationRoot.h"
 #include "world/areas/OpenAreaRoot.h"
@@ -77,4 +79,13 @@ void RegisterWorldTypes(TypeRegistry& types) {
     types.Add<RuntimeBakeMesh, RuntimeUpdateMeshCache, RuntimeUpdateMesh, RandomStateAnimation, AnimationRandom,
               LightController>();
     types.AddCheck(DecorationRoot::CheckTemplates);
+
+    // What the town's features count towards the quests, and what the town places as an area opens.
+    GameTaskManager::CountOn(&GameBuilderHairSettings::OnHairSold, TaskType::HairSold);
+    GameTaskManager::CountOn(&GameBuilderOfflineRewardSettings::OnOfflineRewardGetRewarded, TaskType::OfflineReward);
+    GameTaskManager::CountOn(&GameBuilderPimsyPresentSettings::OnPimsyPresentGetRewarded, TaskType::PimsyPresent);
+    GameTaskManager::CountOn(&GameBuilderFlyingTobboSettings::OnFlyingTobboGetRewarded, TaskType::FlyingTobbo);
+    GameTaskManager::CountOn(&GameBuilderTreasureBoxSettings::OnTreasureBoxOpend, TaskType::BankBox);
+    GameTaskManager::CountOn(&GameBuilderSpecialMissionSettings::OnSpecialMissionCompleted, TaskType::SpecialMission);
+    ListenToAreaOpenings();
 }

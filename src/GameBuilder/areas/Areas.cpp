@@ -5,6 +5,7 @@
 #include "GameBuilder/areas/GameArea.h"
 #include "GameBuilder/areas/GameBreakPoint.h"
 #include "GameBuilder/areas/GameOpenArea.h"
+#include "GameBuilder/areas/IOpenAreaRoot.h"
 #include "GameBuilder/blocks/GameBlock.h"
 #include "GameBuilder/database/ContentRules.h"
 #include "GameBuilder/templates/DecorationTemplate.h"
@@ -14,9 +15,6 @@
 #include "engine/assets/Schema.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Template.h"
-#include "world/areas/BlockSite.h"
-#include "world/areas/OpenAreaRoot.h"
-#include "world/people/BreakPoint.h"
 
 void AreaPlacement::Describe(Schema<AreaPlacement>& schema) {
     schema.Field("InstallPosition", &AreaPlacement::InstallPosition);
@@ -79,13 +77,8 @@ void GameArea::Check(ContentCheck& check) const {
 }
 
 void GameArea::OpenArea(bool isSkipBuild) {
-    for (const GameAreaBreakPoint& row : BreakPoints) {
-        Object::Create("BreakPoint").Add<BreakPoint>().Init(*row.BreakPoint);
-    }
-    for (const GameAreaBlockSite& row : BlockSites) {
-        if (row.TargetBlock->HasEntry()) continue;
-        if (BlockSite* site = row.Prefab->Instantiate().Get<BlockSite>()) site->Init(row);
-    }
+    // The town places the break points and the sites of the blocks not owned.
+    OnAreaOpening.Raise(*this);
     OnAreaBuilded.Raise(isSkipBuild);
 }
 
@@ -125,7 +118,7 @@ void GameOpenArea::Unlock() {
 
 void GameOpenArea::Build(bool isSkipBuild) {
     if (!RootPrefab) return;
-    if (OpenAreaRoot* root = RootPrefab->Instantiate().Get<OpenAreaRoot>()) root->Init(*this, isSkipBuild);
+    if (IOpenAreaRoot* root = RootPrefab->Instantiate().Get<IOpenAreaRoot>()) root->Init(*this, isSkipBuild);
 }
 
 void GameBreakPoint::BreakPointCallBlockData::Describe(Schema<BreakPointCallBlockData>& schema) {

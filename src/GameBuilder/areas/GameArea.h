@@ -53,7 +53,7 @@ public:
     static void Describe(Schema<GameArea>& schema);
     void Check(ContentCheck& check) const override;
 
-    // Starts its break points and marks its empty plots.
+    // Has the town start its break points and mark its empty plots, then tells it is built.
     void OpenArea(bool isSkipBuild);
     // Nothing links a cover to an area, so these do nothing, and the cover counts as cleared.
     void ReadyUnopen() {}
@@ -61,7 +61,8 @@ public:
     void HideUnopen() {}
     bool UnopenHided() const { return true; }
 
-    Event<bool> OnAreaBuilded;  // Whether the build was skipped.
+    Event<bool> OnAreaBuilded;                           // Whether the build was skipped.
+    static inline Event<const GameArea&> OnAreaOpening;  // Any area's OpenArea, before its OnAreaBuilded.
 
     Template* RootPrefab = nullptr;
     bool UseUnopen = false;

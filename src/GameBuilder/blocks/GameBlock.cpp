@@ -2,6 +2,7 @@
 
 #include "GameBuilder/areas/GameArea.h"
 #include "GameBuilder/areas/GameOpenArea.h"
+#include "GameBuilder/blocks/IBlockRoot.h"
 #include "GameBuilder/customers/GameCustomer.h"
 #include "GameBuilder/database/ContentRules.h"
 #include "GameBuilder/items/GameCurrency.h"
@@ -22,9 +23,6 @@
 #include "engine/render/SpriteSet.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Template.h"
-#include "ui/popup/PopupManager.h"
-#include "world/blocks/BlockRoot.h"
-#include "world/people/WorldNPCManager.h"
 
 void GameBlock::BlockCostData::Describe(Schema<BlockCostData>& schema) {
     schema.Field("Free", &BlockCostData::Free);
@@ -274,8 +272,8 @@ void GameBlock::Reset() {
 
 void GameBlock::Buy() {
     if (!UserManager::Instance->BuyBlock(ID)) return;
-    if (PopupManager::Instance) PopupManager::Instance->AllClose();
-    Build(false);
+    // The popups close, then the town builds it with its build sequence.
+    OnBlockBought.Raise(*this);
     Reset();
     OnBlockAdded.Raise(*this);
 }
@@ -283,7 +281,7 @@ void GameBlock::Buy() {
 void GameBlock::Build(bool isSkipBuild) {
     if (!HasEntry() || !RootPrefab) return;
     Object& root = RootPrefab->Instantiate();
-    if (BlockRoot* blockRoot = root.Get<BlockRoot>()) blockRoot->Init(*this, isSkipBuild);
+    if (IBlockRoot* blockRoot = root.Get<IBlockRoot>()) blockRoot->Init(*this, isSkipBuild);
 }
 
 bool GameBlock::Upgrade() {
@@ -300,5 +298,5 @@ void GameBlock::Upgraded(int from, int to) {
 }
 
 void GameBlock::CallNPC() {
-    if (WorldNPCManager::Instance) WorldNPCManager::Instance->AddCallBlock(*this);
+    OnBlockNPCCalled.Raise(*this);
 }

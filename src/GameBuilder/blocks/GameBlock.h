@@ -109,7 +109,7 @@ public:
     // Forgets the values of its level and tells its stats.
     void Reset();
 
-    // Pays and builds. It tests neither Unlocked nor ownership: offer it only while Buyable.
+    // Pays, and has the town build it. It tests neither Unlocked nor ownership: offer it only while Buyable.
     void Buy();
     // Makes its object in the world, if it is owned; with `isSkipBuild` it stands finished at once.
     void Build(bool isSkipBuild);
@@ -118,7 +118,7 @@ public:
     bool MultipleUpgrade();
     // For the user manager.
     void Upgraded(int from, int to);
-    // Asks for a townsperson's visit.
+    // Asks for a townsperson's visit: the town's townspeople manager hears it.
     void CallNPC();
 
     void Builded(bool isSkipBuild) { OnBlockBuilded.Raise(*this, isSkipBuild); }
@@ -136,6 +136,8 @@ public:
     Event<> OnBlockNPCLeaved;                     // and has gone.
     Event<int> OnBlockStateChanged;               // 1 while a visitor or a boost works on it, then 0.
     Event<> OnBlockRoomEnter;
+    static inline Event<GameBlock&> OnBlockBought;     // Any block's Buy, once paid: popups close, the town builds.
+    static inline Event<GameBlock&> OnBlockNPCCalled;  // Any block's CallNPC.
 
     // ---- Owning it
 

@@ -16,10 +16,10 @@
 #include "engine/base/Time.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteSet.h"
-#include "engine/text/Localization.h"
 #include "services/ads/AdsManager.h"
-#include "ui/alerts/UnlockAlertEvents.h"
+// A reward three times over spends the day's allowance of ad rewards, which the customers' settings keep,
 #include "world/customers/GameBuilderCustomerSettings.h"
+// or a ticket of the TV house, which its settings keep.
 #include "world/tvhouse/GameBuilderTVHouseSettings.h"
 
 void GameCustomer::CustomerLevelData::Describe(Schema<CustomerLevelData>& schema) {
@@ -226,5 +226,5 @@ void GameCustomer::GetAdTicketReward(Vec2 rootingPosition, const Callback& callb
 }
 
 void GameCustomer::ShowUnlockAlert() const {
-    UnlockAlertEvents::Show(GetIconWithStep(Step()), Localization::Translate(entryDisplayName));
+    OnCustomerUnlockAlert.Raise(*this);
 }

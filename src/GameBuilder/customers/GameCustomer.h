@@ -81,6 +81,7 @@ public:
     void GetAdReward(Vec2 rootingPosition, const Callback& callback = {});
     void GetAdTicketReward(Vec2 rootingPosition, const Callback& callback = {});
 
+    // Asks for the banner of its step.
     void ShowUnlockAlert() const;
 
     Event<> OnCustomerLevelUpped;
@@ -88,6 +89,7 @@ public:
     Event<> OnCustomerUnlocked;  // Its step rose.
     Event<> OnCustomerStarted;
     Event<> OnCustomerEnded;
+    static inline Event<const GameCustomer&> OnCustomerUnlockAlert;  // Any customer's ShowUnlockAlert.
 
     GameNPC* WorldNPC = nullptr;
     GameItem* BonusItem = nullptr;

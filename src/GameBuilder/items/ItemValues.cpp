@@ -19,18 +19,8 @@
 #include "GameBuilder/user/UserManager.h"
 #include "core/numbers/CustomValueManager.h"
 #include "core/numbers/PrintBigInteger.h"
-#include "ui/rooting/ItemRootingManager.h"
 
 namespace {
-
-void Fly(int id, const ItemRootingSettings& settings, std::optional<Vec2> from) {
-    if (!ItemRootingManager::Instance) return;
-    if (from) {
-        ItemRootingManager::Instance->ItemRooting(Vec3(*from, 0), id, settings);
-    } else {
-        ItemRootingManager::Instance->ItemRooting(id, settings);
-    }
-}
 
 std::string OrZero(const std::string& amount) {
     return amount.empty() ? "0" : amount;
@@ -114,7 +104,7 @@ bool CurrencyItem::IsEnough() const {
 }
 
 void CurrencyItem::Rooting(std::optional<Vec2> from) const {
-    Fly(item.Currency->ID, {}, from);
+    GameItemManager::OnRooting.Raise({.id = item.Currency->ID, .from = from});
 }
 
 // ---- Resource
@@ -161,7 +151,7 @@ bool ResourceItem::IsEnough() const {
 }
 
 void ResourceItem::Rooting(std::optional<Vec2> from) const {
-    Fly(item.ID, {.scale = 0.15f, .useItemImage = true}, from);
+    GameItemManager::OnRooting.Raise({.id = item.ID, .useItemImage = true, .from = from});
 }
 
 // ---- Skin or box

@@ -18,8 +18,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteSet.h"
 #include "engine/scene/Template.h"
-#include "engine/text/Localization.h"
-#include "ui/alerts/UnlockAlertEvents.h"
 
 void GameFigure::Describe(Schema<GameFigure>& schema) {
     schema.Extends<GameBuilderDatabaseEntry>();
@@ -161,7 +159,7 @@ void GameSkin::Purchase() {
 
 void GameSkin::Purchased() {
     UserManager::Instance->AddSkin(ID);
-    UnlockAlertEvents::Show(entryIcon, Localization::Translate(entryDisplayName));
+    OnSkinUnlocked.Raise(*this);
     GameEvents::SkinPurchase(ID);
     OnSkinPurchased.Raise();
 }

@@ -14,13 +14,6 @@
 #include "engine/assets/ContentCheck.h"
 #include "engine/assets/Schema.h"
 #include "engine/text/Localization.h"
-#include "minigames/zandler/GameBuilderZandlerSettings.h"
-#include "world/hair/GameBuilderHairSettings.h"
-#include "world/mission/GameBuilderSpecialMissionSettings.h"
-#include "world/offline/GameBuilderOfflineRewardSettings.h"
-#include "world/treasure/GameBuilderTreasureBoxSettings.h"
-#include "world/visitors/GameBuilderFlyingTobboSettings.h"
-#include "world/visitors/GameBuilderPimsyPresentSettings.h"
 
 void GameTask::Describe(Schema<GameTask>& schema) {
     schema.Extends<GameBuilderDatabaseEntry>();
@@ -120,24 +113,34 @@ void GameTaskManager::Describe(Schema<GameTaskManager>& schema) {
     schema.Required("zandlerSettings", &GameTaskManager::zandlerSettings);
 }
 
+std::map<std::type_index, GameTaskManager::Counter>& GameTaskManager::Counters() {
+    static std::map<std::type_index, Counter> counters;
+    return counters;
+}
+
+std::vector<GameBuilderDatabaseEntry*> GameTaskManager::Settings() const {
+    return {hairSettings,        offlineRewardSettings,  pimsyPresentSettings, flyingTobboSettings,
+            treasureBoxSettings, specialMissionSettings, zandlerSettings};
+}
+
+void GameTaskManager::Check(ContentCheck& check) const {
+    for (const GameBuilderDatabaseEntry* settings : Settings()) {
+        if (settings && !Counters().contains(typeid(*settings))) {
+            check.Require(false, settings->entryName, "its settings count no task");
+        }
+    }
+}
+
 void GameTaskManager::OnCreate() {
     Singleton::OnCreate();
     if (!IsInstance()) return;
-    CountOn(hairSettings->OnHairSold, TaskType::HairSold);
-    CountOn(offlineRewardSettings->OnOfflineRewardGetRewarded, TaskType::OfflineReward);
-    CountOn(pimsyPresentSettings->OnPimsyPresentGetRewarded, TaskType::PimsyPresent);
-    CountOn(flyingTobboSettings->OnFlyingTobboGetRewarded, TaskType::FlyingTobbo);
-    CountOn(treasureBoxSettings->OnTreasureBoxOpend, TaskType::BankBox);
-    CountOn(specialMissionSettings->OnSpecialMissionCompleted, TaskType::SpecialMission);
-    CountOn(zandlerSettings->OnZandlerStarted, TaskType::ZandlerPlay);
+    for (GameBuilderDatabaseEntry* settings : Settings()) {
+        const auto counter = Counters().find(typeid(*settings));
+        if (counter != Counters().end()) heard.push_back(&counter->second(*settings, *this));
+    }
 }
 
 void GameTaskManager::OnDestroy() {
-    for (EventBase* event : std::initializer_list<EventBase*>{
-             &hairSettings->OnHairSold, &offlineRewardSettings->OnOfflineRewardGetRewarded,
-             &pimsyPresentSettings->OnPimsyPresentGetRewarded, &flyingTobboSettings->OnFlyingTobboGetRewarded,
-             &treasureBoxSettings->OnTreasureBoxOpend, &specialMissionSettings->OnSpecialMissionCompleted,
-             &zandlerSettings->OnZandlerStarted}) {
-        event->UnsubscribeAll(this);
-    }
+    for (EventBase* event : heard) event->UnsubscribeAll(this);
+    heard.clear();
 }

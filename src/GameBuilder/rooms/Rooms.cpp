@@ -15,6 +15,7 @@
 #include "GameBuilder/rooms/GameRoomCharacter.h"
 #include "GameBuilder/rooms/GameRoomDecoration.h"
 #include "GameBuilder/rooms/GameRoomTheme.h"
+#include "GameBuilder/rooms/IRoomEquipment.h"
 #include "GameBuilder/stats/GameLevel.h"
 #include "GameBuilder/stats/GameStat.h"
 #include "GameBuilder/templates/InstallationTemplate.h"
@@ -23,18 +24,11 @@
 #include "engine/assets/ContentCheck.h"
 #include "engine/assets/Schema.h"
 #include "engine/scene/Template.h"
-#include "engine/text/Localization.h"
-#include "ui/alerts/UnlockAlertEvents.h"
-#include "world/rooms/RoomManager.h"
 
 namespace {
 
 bool Contains(const std::vector<int>& ids, int id) {
     return std::ranges::find(ids, id) != ids.end();
-}
-
-void ShowBanner(const GameBuilderDatabaseEntry& entry) {
-    UnlockAlertEvents::Show(entry.entryIcon, Localization::Translate(entry.entryDisplayName));
 }
 
 template <class Row>
@@ -185,17 +179,17 @@ bool GameRoomTheme::HasEntry() const {
 void GameRoomTheme::Purchase(int currencyId, const std::string& cost) {
     if (!UserManager::Instance->BuyRoomTheme(ID, currencyId, cost)) return;
     entry.Forget();
-    ShowBanner(*this);
     GameEvents::RoomThemePurchase(ID);
     OnRoomThemePurchased.Raise();
 }
 
 void GameRoomTheme::Equip() {
-    if (RoomManager::Instance) RoomManager::Instance->EquipTheme(*this);
+    if (IRoomEquipment* room = IRoomEquipment::Current()) room->EquipTheme(*this);
 }
 
 bool GameRoomTheme::Equipped() const {
-    return RoomManager::Instance && RoomManager::Instance->IsEquippedTheme(*this);
+    const IRoomEquipment* room = IRoomEquipment::Current();
+    return room && room->IsEquippedTheme(*this);
 }
 
 const std::vector<int>& GameRoomTheme::EquipDecorationIds() const {
@@ -297,17 +291,17 @@ void GameRoomCharacter::Purchase(int currencyId, const std::string& cost) {
     if (!UserManager::Instance->BuyRoomCharacter(ID, currencyId, cost)) return;
     Equip();
     Reset();
-    ShowBanner(*this);
     GameEvents::RoomCharacterPurchase(ID);
     OnRoomCharacterPurchased.Raise();
 }
 
 void GameRoomCharacter::Equip() {
-    if (RoomManager::Instance) RoomManager::Instance->EquipCharacter(*this);
+    if (IRoomEquipment* room = IRoomEquipment::Current()) room->EquipCharacter(*this);
 }
 
 bool GameRoomCharacter::Equipped() const {
-    return RoomManager::Instance && RoomManager::Instance->IsEquippedCharacter(*this);
+    const IRoomEquipment* room = IRoomEquipment::Current();
+    return room && room->IsEquippedCharacter(*this);
 }
 
 // ---- Decoration
@@ -354,17 +348,17 @@ void GameRoomDecoration::Purchase(int currencyId, const std::string& cost) {
     if (!UserManager::Instance->BuyRoomDecoration(ID, currencyId, cost)) return;
     Equip();
     Reset();
-    ShowBanner(*this);
     GameEvents::RoomDecorationPurchase(ID);
     OnRoomDecorationPurchased.Raise();
 }
 
 void GameRoomDecoration::Equip() {
-    if (RoomManager::Instance) RoomManager::Instance->EquipDecoration(*this);
+    if (IRoomEquipment* room = IRoomEquipment::Current()) room->EquipDecoration(*this);
 }
 
 bool GameRoomDecoration::Equipped() const {
-    return RoomManager::Instance && RoomManager::Instance->IsEquippedDecoration(*this);
+    const IRoomEquipment* room = IRoomEquipment::Current();
+    return room && room->IsEquippedDecoration(*this);
 }
 
 // ---- Resting place

@@ -1,5 +1,6 @@
 #include "ui/popup/PopupManager.h"
 
+#include "GameBuilder/blocks/GameBlock.h"
 #include "engine/assets/Schema.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Template.h"
@@ -15,12 +16,19 @@ void PopupManager::Describe(Schema<PopupManager>& schema) {
     schema.Required("popupOverlayRoot", &PopupManager::popupOverlayRoot);
 }
 
+void PopupManager::OnCreate() {
+    Singleton::OnCreate();
+    // A block bought: every popup closes before the town builds it, so the manager hears first, from its creation.
+    if (IsInstance()) GameBlock::OnBlockBought.Subscribe(this, &PopupManager::AllClose);
+}
+
 void PopupManager::OnStart() {
     PopupEvents::OnPopupShown.Subscribe(this, &PopupManager::PopupShown);
     PopupEvents::OnPopupHidden.Subscribe(this, &PopupManager::PopupHidden);
 }
 
 void PopupManager::OnDestroy() {
+    GameBlock::OnBlockBought.Unsubscribe(this, &PopupManager::AllClose);
     PopupEvents::OnPopupShown.Unsubscribe(this, &PopupManager::PopupShown);
     PopupEvents::OnPopupHidden.Unsubscribe(this, &PopupManager::PopupHidden);
 }

@@ -85,6 +85,7 @@ public:
     const std::vector<Handle<UIPopupBehaviour>>& Popups() const { return allPools; }
 
 private:
+    void OnCreate() override;
     void OnStart() override;
     void OnDestroy() override;
 

@@ -15,6 +15,26 @@ void ItemRootingManager::Describe(Schema<ItemRootingManager>& schema) {
     schema.Field("itemRootingMoveSpeed", &ItemRootingManager::itemRootingMoveSpeed);
 }
 
+void ItemRootingManager::OnCreate() {
+    Singleton::OnCreate();
+    if (IsInstance()) GameItemManager::OnRooting.Subscribe(this, &ItemRootingManager::Rooting);
+}
+
+void ItemRootingManager::OnDestroy() {
+    GameItemManager::OnRooting.Unsubscribe(this, &ItemRootingManager::Rooting);
+}
+
+void ItemRootingManager::Rooting(const GameItemManager::RootingRequest& request) {
+    // A content item's icon flies smaller than a currency's.
+    const ItemRootingSettings settings =
+        request.useItemImage ? ItemRootingSettings{.scale = 0.15f, .useItemImage = true} : ItemRootingSettings{};
+    if (request.from) {
+        ItemRooting(Vec3(*request.from, 0), request.id, settings);
+    } else {
+        ItemRooting(request.id, settings);
+    }
+}
+
 ItemRootingSettings ItemRootingManager::Complete(bool useFrom, ItemRootingSettings settings) const {
     settings.useFrom = useFrom;
     settings.targetBounce = itemRootingTargetBounce;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "GameBuilder/items/GameItemManager.h"
 #include "core/singleton/Singleton.h"
 #include "ui/rooting/ItemRootingSettings.h"
 
@@ -27,6 +28,10 @@ public:
     ItemRootingSettings Complete(bool useFrom, ItemRootingSettings settings) const;
 
 private:
+    // Plays the flights that the items ask for.
+    void OnCreate() override;
+    void OnDestroy() override;
+    void Rooting(const GameItemManager::RootingRequest& request);
     void Raise(Vec3 from, bool useFrom, int itemId, const ItemRootingSettings& settings) const;
 
     Vec3 itemRootingTargetBounce{};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GameBuilder/areas/IOpenAreaRoot.h"
 #include "core/singleton/Singleton.h"
 
 class GameBuilderCameraSettings;
@@ -14,12 +15,12 @@ public:
 };
 
 // The object of a district that opens, made from its RootPrefab, and its opening.
-class OpenAreaRoot final : public Component {
+class OpenAreaRoot final : public Component, public IOpenAreaRoot {
 public:
     static void Describe(Schema<OpenAreaRoot>& schema);
 
     // Open or closed as its record says.
-    void Init(GameOpenArea& openArea, bool isSkipBuild);
+    void Init(GameOpenArea& openArea, bool isSkipBuild) override;
     void AddUnopen();
     void AddArea(bool isSkipBuild);
 

@@ -2,9 +2,10 @@
 
 #include "core/singleton/Singleton.h"
 
+class GameBlock;
 class GameBuilderBlockSettings;
 
-// Puts every owned block into the town when the scene starts.
+// Puts every owned block into the town when the scene starts, and each block bought after it with its build.
 class BlockManager final : public Singleton<BlockManager> {
 public:
     static void Describe(Schema<BlockManager>& schema);
@@ -13,4 +14,9 @@ public:
     void Init();
 
     GameBuilderBlockSettings* blockSettings = nullptr;
+
+private:
+    void OnDestroy() override;
+    // A purchase: its build plays, after the popups have closed.
+    void BlockBought(GameBlock& block);
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GameBuilder/blocks/IBlockRoot.h"
 #include "engine/scene/Component.h"
 
 class Animator;
@@ -9,12 +10,12 @@ class Template;
 
 // The object of a block in the town, made from its RootPrefab. It places the block's look and either finishes at once
 // or plays the build that follows a purchase: the camera closes in, the crate waits for a tap, the block appears.
-class BlockRoot final : public Component {
+class BlockRoot final : public Component, public IBlockRoot {
 public:
     static void Describe(Schema<BlockRoot>& schema);
 
     // With `isSkipBuild` the block stands finished at once.
-    void Init(GameBlock& block, bool isSkipBuild);
+    void Init(GameBlock& block, bool isSkipBuild) override;
 
     GameBlock* Block() const { return block; }
     Object* Visual() const { return visual; }

@@ -42,6 +42,15 @@ void WorldNPCManager::Describe(Schema<WorldNPCManager>& schema) {
     schema.Required("roomWorldNPCPrefab", &WorldNPCManager::roomWorldNPCPrefab);
 }
 
+void WorldNPCManager::OnCreate() {
+    Singleton::OnCreate();
+    if (IsInstance()) GameBlock::OnBlockNPCCalled.Subscribe(this, &WorldNPCManager::AddCallBlock);
+}
+
+void WorldNPCManager::OnDestroy() {
+    GameBlock::OnBlockNPCCalled.Unsubscribe(this, &WorldNPCManager::AddCallBlock);
+}
+
 void WorldNPCManager::Init() {
     fromBlocks.clear();
     toBlocks.clear();

@@ -65,6 +65,9 @@ public:
     Template* roomWorldNPCPrefab = nullptr;
 
 private:
+    // Hears every block that calls for a visit.
+    void OnCreate() override;
+    void OnDestroy() override;
     WorldNPC* Make(Object* parent) const;
 
     Handle<Object> area;

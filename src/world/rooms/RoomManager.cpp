@@ -60,6 +60,15 @@ void RoomManager::TestSpawnRoom() {
     }
 }
 
+void RoomManager::OnCreate() {
+    Singleton::OnCreate();
+    if (IsInstance()) Answer();
+}
+
+void RoomManager::OnDestroy() {
+    StopAnswering();
+}
+
 void RoomManager::EquipTheme(GameRoomTheme& theme) {
     if (!gameRoom) return;
     gameRoomTheme = &theme;

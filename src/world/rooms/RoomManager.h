@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "GameBuilder/rooms/IRoomEquipment.h"
 #include "core/singleton/Singleton.h"
 
 class GameRoom;
@@ -13,7 +14,7 @@ class RoomEntity;
 
 // The room entered last, the theme shown in it, and the room built in the room scene. It sits on the start-up object,
 // so that the room chosen in the town is still known in the room scene.
-class RoomManager final : public Singleton<RoomManager> {
+class RoomManager final : public Singleton<RoomManager>, public IRoomEquipment {
 public:
     static void Describe(Schema<RoomManager>& schema);
 
@@ -24,14 +25,14 @@ public:
     // Builds the kept room in the scene, in place of one built before.
     void SpawnRoom();
     // The theme is saved and the room scene loaded again.
-    void EquipTheme(GameRoomTheme& theme);
+    void EquipTheme(GameRoomTheme& theme) override;
     // Saved once, and placed at once in the running room.
-    void EquipCharacter(GameRoomCharacter& character);
+    void EquipCharacter(GameRoomCharacter& character) override;
     // In the shown theme; saved once, and placed at once in the running room.
-    void EquipDecoration(GameRoomDecoration& decoration);
-    bool IsEquippedTheme(const GameRoomTheme& theme) const;
-    bool IsEquippedCharacter(const GameRoomCharacter& character) const;
-    bool IsEquippedDecoration(const GameRoomDecoration& decoration) const;
+    void EquipDecoration(GameRoomDecoration& decoration) override;
+    bool IsEquippedTheme(const GameRoomTheme& theme) const override;
+    bool IsEquippedCharacter(const GameRoomCharacter& character) const override;
+    bool IsEquippedDecoration(const GameRoomDecoration& decoration) const override;
 
     // The room display's three lists.
     void ShowPopupRoomTheme();
@@ -50,6 +51,10 @@ public:
     std::vector<RoomEntity*>& RoomItems() { return roomItems; }
 
 private:
+    // It answers the rooms' pieces while it is the manager.
+    void OnCreate() override;
+    void OnDestroy() override;
+
     GameRoom* gameRoom = nullptr;
     GameRoomTheme* gameRoomTheme = nullptr;
     Handle<::Room> room;
