@@ -18,6 +18,7 @@
 #include "world/cars/CarRoot.h"
 #include "world/cars/WorldCar.h"
 #include "world/cars/WorldCarManager.h"
+#include "world/customers/CustomerBoosts.h"
 #include "world/customers/GameBuilderCustomerSettings.h"
 #include "world/daynight/GameBuilderTimeSettings.h"
 #include "world/daynight/Light.h"
@@ -80,7 +81,8 @@ void RegisterWorldTypes(TypeRegistry& types) {
               LightController>();
     types.AddCheck(DecorationRoot::CheckTemplates);
 
-    // What the town's features count towards the quests, and what the town places as an area opens.
+    // What the town's features count towards the quests, what the town places as an area opens, and what a customer's
+    // boosted reward spends.
     GameTaskManager::CountOn(&GameBuilderHairSettings::OnHairSold, TaskType::HairSold);
     GameTaskManager::CountOn(&GameBuilderOfflineRewardSettings::OnOfflineRewardGetRewarded, TaskType::OfflineReward);
     GameTaskManager::CountOn(&GameBuilderPimsyPresentSettings::OnPimsyPresentGetRewarded, TaskType::PimsyPresent);
@@ -88,4 +90,5 @@ void RegisterWorldTypes(TypeRegistry& types) {
     GameTaskManager::CountOn(&GameBuilderTreasureBoxSettings::OnTreasureBoxOpend, TaskType::BankBox);
     GameTaskManager::CountOn(&GameBuilderSpecialMissionSettings::OnSpecialMissionCompleted, TaskType::SpecialMission);
     ListenToAreaOpenings();
+    AnswerCustomerBoosts();
 }

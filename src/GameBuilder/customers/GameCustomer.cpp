@@ -3,11 +3,11 @@
 #include <fmt/core.h>
 
 #include "GameBuilder/blocks/GameBlock.h"
+#include "GameBuilder/customers/ICustomerBoosts.h"
 #include "GameBuilder/database/ContentRules.h"
 #include "GameBuilder/database/GameDatabase.h"
 #include "GameBuilder/items/GameItemManager.h"
 #include "GameBuilder/people/GameNPC.h"
-#include "GameBuilder/templates/AdUnitTemplate.h"
 #include "GameBuilder/user/UserManager.h"
 #include "core/events/GameEvents.h"
 #include "core/time/TimeManager.h"
@@ -17,10 +17,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteSet.h"
 #include "services/ads/AdsManager.h"
-// A reward three times over spends the day's allowance of ad rewards, which the customers' settings keep,
-#include "world/customers/GameBuilderCustomerSettings.h"
-// or a ticket of the TV house, which its settings keep.
-#include "world/tvhouse/GameBuilderTVHouseSettings.h"
 
 void GameCustomer::CustomerLevelData::Describe(Schema<CustomerLevelData>& schema) {
     schema.Required("EXP", &CustomerLevelData::EXP);
@@ -206,22 +202,22 @@ void GameCustomer::GetBonusReward(Vec2 rootingPosition, const Callback& callback
 }
 
 void GameCustomer::GetAdReward(Vec2 rootingPosition, const Callback& callback) {
-    GameBuilderCustomerSettings& settings = GameDatabase::Instance->CustomerSettings();
-    if (!ReadyToReward() || !settings.HasAdCount() || !AdsManager::Instance) return;
-    AdsManager::Instance->Show(settings.AdUnitTemplate->entryName, "4",
-                               [this, &settings, rootingPosition, callback](AdCallbackState state) {
+    const ICustomerBoosts* boosts = ICustomerBoosts::Current();
+    if (!boosts || !ReadyToReward() || !boosts->HasAdCount() || !AdsManager::Instance) return;
+    AdsManager::Instance->Show(boosts->AdUnitName(), "4",
+                               [this, boosts, rootingPosition, callback](AdCallbackState state) {
                                    if (state != AdCallbackState::Success || !ReadyToReward()) return;
                                    if (grantedFrame == Time::Frame()) return;
-                                   settings.UseAdCount();
+                                   boosts->UseAdCount();
                                    Grant(3, rootingPosition, callback);
                                });
 }
 
 void GameCustomer::GetAdTicketReward(Vec2 rootingPosition, const Callback& callback) {
-    GameBuilderCustomerSettings& settings = GameDatabase::Instance->CustomerSettings();
-    if (!ReadyToReward() || !settings.HasAdCount() || grantedFrame == Time::Frame()) return;
-    if (!GameDatabase::Instance->TVHouseSettings().UseTicket()) return;
-    settings.UseAdCount();
+    const ICustomerBoosts* boosts = ICustomerBoosts::Current();
+    if (!boosts || !ReadyToReward() || !boosts->HasAdCount() || grantedFrame == Time::Frame()) return;
+    if (!boosts->UseTicket()) return;
+    boosts->UseAdCount();
     Grant(3, rootingPosition, callback);
 }
 
