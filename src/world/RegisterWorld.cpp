@@ -1,5 +1,7 @@
 #include "world/RegisterWorld.h"
 
+#include "GameBuilder/database/GameDatabase.h"
+#include "GameBuilder/user/UserManager.h"
 #include "engine/assets/TypeRegistry.h"
 #include "world/areas/BlockSite.h"
 #include "world/areas/DecorationRoot.h"
@@ -65,6 +67,15 @@ void RegisterWorldTypes(TypeRegistry& types) {
               GameBuilderIdolYarrelSettings, GameBuilderOfflineRewardSettings, GameBuilderPimsyPresentSettings,
               GameBuilderSpecialMissionSettings, SpecialMissionBehaviour, GameBuilderTimeSettings,
               GameBuilderTreasureBoxSettings, GameBuilderTVHouseSettings>();
+    GameDatabase::AddSettings<GameBuilderCameraSettings>("Settings/Camera_SETTINGS");
+    GameDatabase::AddSettings<GameBuilderTimeSettings>("Settings/Time_SETTINGS");
+    GameDatabase::AddSettings<GameBuilderHairSettings>("Settings/Hair_SETTINGS");
+    GameDatabase::AddSettings<GameBuilderIdolYarrelSettings>("Settings/IdolYarrel_SETTINGS");
+    GameDatabase::AddSettings<GameBuilderSpecialMissionSettings>("Settings/SpecialMission_SETTINGS");
+    GameDatabase::AddSettings<GameBuilderTreasureBoxSettings>("Settings/TreasureBox_SETTINGS");
+    GameDatabase::AddSettings<GameBuilderTVHouseSettings>("Settings/TVHouse_SETTINGS");
+    GameDatabase::AddSettings<GameBuilderCustomerSettings>("Settings/Customer_SETTINGS");
+    UserManager::dailyTicketCount = [] { return GameDatabase::Instance->TVHouseSettings().MaxTicketCount(); };
     types.Add<GameBuilderBlockSettings>();
     types.Add<OfflineRewardChecker>();
     types.Add<CarRoot, WorldCar, WorldCarArea, WorldCarManager>();
@@ -77,4 +88,5 @@ void RegisterWorldTypes(TypeRegistry& types) {
     types.Add<RuntimeBakeMesh, RuntimeUpdateMeshCache, RuntimeUpdateMesh, RandomStateAnimation, AnimationRandom,
               LightController>();
     types.AddCheck(DecorationRoot::CheckTemplates);
+    types.AddCheck(GameBuilderHairSettings::CheckHairTypes);
 }
