@@ -1,5 +1,6 @@
 #include "minigames/RegisterMinigames.h"
 
+#include "GameBuilder/database/GameDatabase.h"
 #include "GameBuilder/quests/GameTaskManager.h"
 #include "engine/assets/TypeRegistry.h"
 #include "minigames/monopoly/GameBuilderMonopolySettings.h"
@@ -11,6 +12,8 @@
 
 void RegisterMinigamesTypes(TypeRegistry& types) {
     types.Add<GameBuilderMonopolySettings, GameBuilderZandlerSettings>();
+    GameDatabase::AddSettings<GameBuilderMonopolySettings>("Settings/Monopoly_SETTINGS");
+    GameDatabase::AddSettings<GameBuilderZandlerSettings>("Settings/Zandler_SETTINGS");
     types.Add<Developer_ZL_HoleCharacter, Developer_ZL_Hammer, Developer_ZL_Hole, Developer_ZL_HoleController,
               Developer_ZL_Warning, Developer_ZL_Character, Developer_ZL_Combo>();
     types.Add<MonopolyDice, MonopolyPlayer, MonopolyNode, Monopoly>();

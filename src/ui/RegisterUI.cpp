@@ -2,6 +2,7 @@
 #include "ui/markers/ActiveNotiManager.h"
 #include "ui/markers/UIBlockNotice.h"
 
+#include "GameBuilder/database/GameDatabase.h"
 #include "engine/assets/TypeRegistry.h"
 #include "ui/alerts/UIPopupAlert.h"
 #include "ui/alerts/UITextAlert.h"
@@ -77,11 +78,13 @@ void RegisterUITypes(TypeRegistry& types) {
     types.Add<GameBuilderPopupSettings, PopupManager, UIPopupAlert>();
     types.Add<UIPlayDescription, UIPlayDescriptionButton>();
     types.Add<GameBuilderUISettings, GameUIManager, HUDWorld, HUDRoom, HUDIntro, HUDLogo, ImageChanger>();
+    GameDatabase::AddSettings<GameBuilderUISettings>("Settings/UI_SETTINGS");
     types.Add<UICanvasMainBehaviour, UICanvasSubBehaviour, UICanvasCameraBehaviour>();
     types.Add<UITextAlert, UIUnlockAlert>();
     types.Add<ItemRootingManager, UIItemRootingBehaviour>();
     types.Add<RedDotBehaviour, UITabController, UIVerticalTab>();
     types.Add<GameBuilderMusicSettings, UIPopupBGM, UIPoolBGM, UIItemBGM, UIBGMProgressBar>();
+    GameDatabase::AddSettings<GameBuilderMusicSettings>("Settings/Music_SETTINGS");
     types.Add<UIItemMenuBank, UIItemMenuBGM, UIItemMenuCloud, UIItemMenuZandler, UIItemMenuMail, UIItemMenuMonopoly>();
     types.Add<UIItemMenuRecipe, UIItemMenuStation, UIItemMenuVIP, UIItemMenuIdolYarrel>();
     types.Add<UIPopupCollection, UIItemCollection, UIItemCollectionObjective>();

@@ -1,6 +1,8 @@
 #include "world/RegisterWorld.h"
 
+#include "GameBuilder/database/GameDatabase.h"
 #include "GameBuilder/quests/GameTaskManager.h"
+#include "GameBuilder/user/UserManager.h"
 #include "engine/assets/TypeRegistry.h"
 #include "world/areas/AreaOpening.h"
 #include "world/areas/BlockSite.h"
@@ -68,6 +70,15 @@ void RegisterWorldTypes(TypeRegistry& types) {
               GameBuilderIdolYarrelSettings, GameBuilderOfflineRewardSettings, GameBuilderPimsyPresentSettings,
               GameBuilderSpecialMissionSettings, SpecialMissionBehaviour, GameBuilderTimeSettings,
               GameBuilderTreasureBoxSettings, GameBuilderTVHouseSettings>();
+    GameDatabase::AddSettings<GameBuilderCameraSettings>("Settings/Camera_SETTINGS");
+    GameDatabase::AddSettings<GameBuilderTimeSettings>("Settings/Time_SETTINGS");
+    GameDatabase::AddSettings<GameBuilderHairSettings>("Settings/Hair_SETTINGS");
+    GameDatabase::AddSettings<GameBuilderIdolYarrelSettings>("Settings/IdolYarrel_SETTINGS");
+    GameDatabase::AddSettings<GameBuilderSpecialMissionSettings>("Settings/SpecialMission_SETTINGS");
+    GameDatabase::AddSettings<GameBuilderTreasureBoxSettings>("Settings/TreasureBox_SETTINGS");
+    GameDatabase::AddSettings<GameBuilderTVHouseSettings>("Settings/TVHouse_SETTINGS");
+    GameDatabase::AddSettings<GameBuilderCustomerSettings>("Settings/Customer_SETTINGS");
+    UserManager::dailyTicketCount = [] { return GameDatabase::Instance->TVHouseSettings().MaxTicketCount(); };
     types.Add<GameBuilderBlockSettings>();
     types.Add<OfflineRewardChecker>();
     types.Add<CarRoot, WorldCar, WorldCarArea, WorldCarManager>();
@@ -91,4 +102,5 @@ void RegisterWorldTypes(TypeRegistry& types) {
     GameTaskManager::CountOn(&GameBuilderSpecialMissionSettings::OnSpecialMissionCompleted, TaskType::SpecialMission);
     ListenToAreaOpenings();
     AnswerCustomerBoosts();
+    types.AddCheck(GameBuilderHairSettings::CheckHairTypes);
 }

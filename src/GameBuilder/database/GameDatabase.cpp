@@ -38,26 +38,12 @@
 #include "GameBuilder/templates/AdUnitTemplate.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/ContentCheck.h"
-#include "minigames/monopoly/GameBuilderMonopolySettings.h"
-#include "minigames/zandler/GameBuilderZandlerSettings.h"
-#include "ui/displays/GameBuilderUISettings.h"
-#include "ui/music/GameBuilderMusicSettings.h"
-#include "world/camera/GameBuilderCameraSettings.h"
-#include "world/customers/GameBuilderCustomerSettings.h"
-#include "world/daynight/GameBuilderTimeSettings.h"
-#include "world/hair/GameBuilderHairSettings.h"
-#include "world/mission/GameBuilderSpecialMissionSettings.h"
-#include "world/treasure/GameBuilderTreasureBoxSettings.h"
-#include "world/tvhouse/GameBuilderTVHouseSettings.h"
-#include "world/visitors/GameBuilderIdolYarrelSettings.h"
 
-// One step of the loading: a table or a settings asset, under the database's path.
+// One step of the loading: a table, under the database's path.
 struct GameDatabase::Source {
-    std::string_view name;  // The folder of a table, the path of a settings asset.
+    std::string_view name;  // The folder of the table.
     void (*load)(GameDatabase& database, const std::string& path);
-    // Null for a table: it may be empty.
-    Asset* (*find)(const std::string& path) = nullptr;
-    // The definitions of a table, for the content check.
+    // The definitions of the table, for the content check.
     std::vector<GameBuilderDatabaseEntry*> (*all)(const std::string& folder) = nullptr;
 };
 
@@ -70,13 +56,13 @@ std::vector<GameBuilderDatabaseEntry*> Entries(const std::string& folder) {
     return entries;
 }
 
-template <class T>
-Asset* FindSettings(const std::string& path) {
-    return Assets::Find<T>(path);
-}
-
 const GameBuilderEditorData* EditorData() {
     return Assets::Find<GameBuilderEditorData>(GameBuilderEditorData::assetPath);
+}
+
+// The fault of a place among the settings that no feature's registration has filled.
+std::string UnaddedSettings(std::size_t place) {
+    return fmt::format("no feature has added the settings asset at place {} of 12", place + 1);
 }
 
 }  // namespace
@@ -88,7 +74,7 @@ const std::vector<GameDatabase::Source>& GameDatabase::TableSources() {
             [](GameDatabase& database, const std::string& path) {                       \
                 database.field = DefinitionTable<Class>(Assets::InFolder<Class>(path)); \
             },                                                                          \
-            nullptr, Entries<Class>                                                     \
+            Entries<Class>                                                              \
     }
     static const std::vector<Source> sources{
         TABLE("Items", GameItem, items),
@@ -120,29 +106,16 @@ const std::vector<GameDatabase::Source>& GameDatabase::TableSources() {
     return sources;
 }
 
-const std::vector<GameDatabase::Source>& GameDatabase::SettingsSources() {
-#define SETTINGS(file, Class, field)                                                                             \
-    Source {                                                                                                     \
-        "Settings/" file,                                                                                        \
-            [](GameDatabase& database, const std::string& path) { database.field = Assets::Find<Class>(path); }, \
-            FindSettings<Class>                                                                                  \
-    }
-    static const std::vector<Source> sources{
-        SETTINGS("Camera_SETTINGS", GameBuilderCameraSettings, cameraSettings),
-        SETTINGS("UI_SETTINGS", GameBuilderUISettings, uiSettings),
-        SETTINGS("Time_SETTINGS", GameBuilderTimeSettings, timeSettings),
-        SETTINGS("Hair_SETTINGS", GameBuilderHairSettings, hairSettings),
-        SETTINGS("Monopoly_SETTINGS", GameBuilderMonopolySettings, monopolySettings),
-        SETTINGS("Zandler_SETTINGS", GameBuilderZandlerSettings, zandlerSettings),
-        SETTINGS("IdolYarrel_SETTINGS", GameBuilderIdolYarrelSettings, idolYarrelSettings),
-        SETTINGS("SpecialMission_SETTINGS", GameBuilderSpecialMissionSettings, specialMissionSettings),
-        SETTINGS("TreasureBox_SETTINGS", GameBuilderTreasureBoxSettings, treasureBoxSettings),
-        SETTINGS("TVHouse_SETTINGS", GameBuilderTVHouseSettings, tvHouseSettings),
-        SETTINGS("Music_SETTINGS", GameBuilderMusicSettings, musicSettings),
-        SETTINGS("Customer_SETTINGS", GameBuilderCustomerSettings, customerSettings),
-    };
-#undef SETTINGS
+std::array<GameDatabase::SettingsSource, GameDatabase::settingsCount>& GameDatabase::SettingsSources() {
+    static_assert(std::tuple_size_v<decltype(SettingsFields())> == settingsCount);
+    static std::array<SettingsSource, settingsCount> sources;
     return sources;
+}
+
+std::array<void (*)(GameDatabase&), GameDatabase::boundCount>& GameDatabase::SettingsBinders() {
+    static_assert(std::tuple_size_v<decltype(BoundSettings())> == boundCount);
+    static std::array<void (*)(GameDatabase&), boundCount> binders{};
+    return binders;
 }
 
 void GameDatabase::Init(Progress progress) {
@@ -158,6 +131,9 @@ Routine GameDatabase::ILoadGameData() {
     editorData = EditorData();
     if (!editorData) throw std::runtime_error(fmt::format("there is no \"{}\"", GameBuilderEditorData::assetPath));
     const std::string root = editorData->DatabasePath;
+    for (std::size_t place = 0; place < settingsCount; ++place) {
+        if (!SettingsSources()[place].keep) throw std::runtime_error(UnaddedSettings(place));
+    }
     std::size_t count = 0;
     for (const Source& table : TableSources()) {
         table.load(*this, root + std::string(table.name));
@@ -166,8 +142,8 @@ Routine GameDatabase::ILoadGameData() {
     }
     adUnitTemplates = Assets::InFolder<AdUnitTemplate>(root + "AdUnitTemplates");
     co_await EndOfFrame();
-    for (const Source& settings : SettingsSources()) {
-        settings.load(*this, root + std::string(settings.name));
+    for (const SettingsSource& settings : SettingsSources()) {
+        settings.keep(*this, Assets::FindAny(root + settings.path));
         co_await EndOfFrame();
     }
     if (onInited) onInited(true, "");
@@ -201,14 +177,10 @@ void GameDatabase::InitUserData() {
 }
 
 void GameDatabase::InitSettings() {
-    TimeSettings().Init();
-    HairSettings().Init();
-    MonopolySettings().Init();
-    ZandlerSettings().Init();
-    SpecialMissionSettings().Init();
-    TVHouseSettings().Init();
-    TreasureBoxSettings().Init();
-    MusicSettings().Init();
+    for (void (*bind)(GameDatabase&) : SettingsBinders()) {
+        if (!bind) throw std::runtime_error("a settings asset that holds progress was added by no feature");
+        bind(*this);
+    }
 }
 
 // ---- Content rules
@@ -291,8 +263,14 @@ void GameDatabase::CheckContent(ContentCheck& check) {
         const auto [first, isNew] = units.emplace(unit->entryName, unit);
         if (!isNew) check.Error(*unit, "entryName", fmt::format("it is also that of \"{}\"", first->second->Path()));
     }
-    for (const Source& settings : SettingsSources()) {
-        const std::string path = root + std::string(settings.name);
-        check.Require(settings.find(path) != nullptr, {}, fmt::format("the settings asset \"{}\" is missing", path));
+    for (std::size_t place = 0; place < settingsCount; ++place) {
+        const SettingsSource& settings = SettingsSources()[place];
+        if (!settings.isOfClass) {
+            check.Error({}, UnaddedSettings(place));
+            continue;
+        }
+        const std::string path = root + settings.path;
+        check.Require(settings.isOfClass(Assets::FindAny(path)), {},
+                      fmt::format("the settings asset \"{}\" is missing", path));
     }
 }

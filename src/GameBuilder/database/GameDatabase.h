@@ -1,9 +1,13 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <type_traits>
 #include <vector>
 
 #include "GameBuilder/database/DefinitionTable.h"
@@ -11,6 +15,7 @@
 #include "engine/scene/Routine.h"
 
 class AdUnitTemplate;
+class Asset;
 class GameArea;
 class GameBGM;
 class GameBlock;
@@ -109,11 +114,49 @@ public:
     GameBuilderMusicSettings& MusicSettings() const { return Loaded(musicSettings); }
     GameBuilderCustomerSettings& CustomerSettings() const { return Loaded(customerSettings); }
 
+    // A feature adds each of its settings assets from its registration function, with its path under the database's.
+    // Each loads at its place in `SettingsFields` and, if it holds progress, is bound at its place in `BoundSettings`,
+    // whatever order the features register in.
+    template <class Settings>
+    static void AddSettings(std::string_view path);
+
 private:
     struct Source;
 
+    // How the settings asset of one place is read, once its feature has added it.
+    struct SettingsSource {
+        std::string path;  // Under the database's path.
+        bool (*isOfClass)(const Asset* asset) = nullptr;
+        void (*keep)(GameDatabase& database, Asset* asset) = nullptr;
+    };
+    static constexpr std::size_t settingsCount = 12, boundCount = 8;
+
+    // The fields of the settings assets, in the order they load.
+    static constexpr auto SettingsFields() {
+        return std::tuple{&GameDatabase::cameraSettings,      &GameDatabase::uiSettings,
+                          &GameDatabase::timeSettings,        &GameDatabase::hairSettings,
+                          &GameDatabase::monopolySettings,    &GameDatabase::zandlerSettings,
+                          &GameDatabase::idolYarrelSettings,  &GameDatabase::specialMissionSettings,
+                          &GameDatabase::treasureBoxSettings, &GameDatabase::tvHouseSettings,
+                          &GameDatabase::musicSettings,       &GameDatabase::customerSettings};
+    }
+    // Those that hold progress, in the order that InitUserData binds them.
+    static constexpr auto BoundSettings() {
+        return std::tuple{&GameDatabase::timeSettings,           &GameDatabase::hairSettings,
+                          &GameDatabase::monopolySettings,       &GameDatabase::zandlerSettings,
+                          &GameDatabase::specialMissionSettings, &GameDatabase::tvHouseSettings,
+                          &GameDatabase::treasureBoxSettings,    &GameDatabase::musicSettings};
+    }
+    // Where a field stands in such a list; past its end if it is not there.
+    template <class Field, class... Fields>
+    static constexpr std::size_t PlaceOf(std::tuple<Fields...>) {
+        const std::array<bool, sizeof...(Fields)> same{std::is_same_v<Field, Fields>...};
+        return static_cast<std::size_t>(std::ranges::find(same, true) - same.begin());
+    }
+    static std::array<SettingsSource, settingsCount>& SettingsSources();
+    static std::array<void (*)(GameDatabase&), boundCount>& SettingsBinders();
+
     static const std::vector<Source>& TableSources();
-    static const std::vector<Source>& SettingsSources();
     Routine ILoadGameData();
     void LoadedGameData(std::size_t count) const;
     void InitSettings();
@@ -167,3 +210,23 @@ private:
     Progress onInited;
     RoutineSlot loading;
 };
+
+template <class Settings>
+void GameDatabase::AddSettings(std::string_view path) {
+    using Field = Settings* GameDatabase::*;
+    constexpr std::size_t place = PlaceOf<Field>(SettingsFields());
+    static_assert(place < settingsCount, "the database keeps no settings asset of this class");
+    SettingsSources()[place] = {
+        std::string(path),
+        [](const Asset* asset) { return dynamic_cast<const Settings*>(asset) != nullptr; },
+        [](GameDatabase& database, Asset* asset) {
+            database.*std::get<Field>(SettingsFields()) = dynamic_cast<Settings*>(asset);
+        },
+    };
+    constexpr std::size_t bound = PlaceOf<Field>(BoundSettings());
+    if constexpr (bound < boundCount) {
+        SettingsBinders()[bound] = [](GameDatabase& database) {
+            Loaded(database.*std::get<Field>(BoundSettings())).Init();
+        };
+    }
+}

@@ -2,12 +2,11 @@
 
 #include "GameBuilder/templates/GameTabType.h"
 
-class GameBuilderHairSettings;
-
 // A tab of the product list.
 class GameHairType final : public GameTabType {
 public:
     static void Describe(Schema<GameHairType>& schema);
 
-    GameBuilderHairSettings* HairSettings = nullptr;
+    // The hair stand's settings, which the hair stand's feature checks to be its own.
+    GameBuilderDatabaseEntry* HairSettings = nullptr;
 };

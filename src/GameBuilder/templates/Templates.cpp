@@ -30,7 +30,6 @@
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Template.h"
-#include "world/hair/GameBuilderHairSettings.h"
 
 void GameBuilderEditorData::Describe(Schema<GameBuilderEditorData>& schema) {
     schema.Field("ResourcePath", &GameBuilderEditorData::ResourcePath);

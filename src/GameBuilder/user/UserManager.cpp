@@ -1,6 +1,7 @@
 #include "GameBuilder/user/UserManager.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "GameBuilder/database/ContentRules.h"
 #include "GameBuilder/database/GameDatabase.h"
@@ -15,7 +16,6 @@
 #include "engine/assets/SavedDocument.h"
 #include "engine/base/Log.h"
 #include "engine/text/Localization.h"
-#include "world/tvhouse/GameBuilderTVHouseSettings.h"
 
 namespace {
 
@@ -213,7 +213,8 @@ void UserManager::ResetDaily() {
             quest->objective = {};
         }
     }
-    s.tvHouse.ticketCount = database.TVHouseSettings().MaxTicketCount();
+    if (!dailyTicketCount) throw std::runtime_error("nothing says how many ad tickets a day brings");
+    s.tvHouse.ticketCount = dailyTicketCount();
     s.treasureBoxEntry.adCount = 0;
     for (const auto& item : sl.shopItems) {
         const GameShopItem* definition = database.ShopItems().Find(item->shopItemId);

@@ -46,6 +46,8 @@ public:
     std::string_view LoadNotice() const;
 
     void ResetDaily();
+    // How many ad tickets the daily reset fills up to; the feature that keeps the tickets hands it down.
+    static inline int (*dailyTicketCount)() = nullptr;
     const std::string& AccessDate() const { return s.accessDate; }
     bool IsAppFirstStart() const { return s.appFirstStart == 0; }
     // The saved progress has been loaded.

@@ -1,12 +1,17 @@
 #include "world/hair/GameBuilderHairSettings.h"
 
+#include <fmt/core.h>
+
 #include "GameBuilder/blocks/GameBlock.h"
 #include "GameBuilder/database/GameDatabase.h"
 #include "GameBuilder/products/GameHair.h"
+#include "GameBuilder/products/GameHairType.h"
 #include "GameBuilder/templates/AdUnitTemplate.h"
 #include "GameBuilder/user/UserManager.h"
 #include "core/time/GameTimer.h"
 #include "core/time/TimeManager.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/ContentCheck.h"
 #include "engine/assets/Schema.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
@@ -35,6 +40,16 @@ void GameBuilderHairSettings::Describe(Schema<GameBuilderHairSettings>& schema) 
     schema.Field("HairProduceSpeedUpArrowOn", &Settings::HairProduceSpeedUpArrowOn);
     schema.Field("HairProduceSpeedUpTextMaterialOff", &Settings::HairProduceSpeedUpTextMaterialOff);
     schema.Field("HairProduceSpeedUpTextMaterialOn", &Settings::HairProduceSpeedUpTextMaterialOn);
+}
+
+void GameBuilderHairSettings::CheckHairTypes(ContentCheck& check) {
+    for (Asset* asset : Assets::Loaded()) {
+        const auto* type = dynamic_cast<const GameHairType*>(asset);
+        if (type && type->HairSettings && !dynamic_cast<const GameBuilderHairSettings*>(type->HairSettings)) {
+            check.Error(*type, "HairSettings",
+                        fmt::format("\"{}\" is no GameBuilderHairSettings", type->HairSettings->Path()));
+        }
+    }
 }
 
 void GameBuilderHairSettings::Reset() {

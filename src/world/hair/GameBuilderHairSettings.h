@@ -20,6 +20,8 @@ struct TimeSpan;
 class GameBuilderHairSettings final : public GameBuilderDatabaseEntry {
 public:
     static void Describe(Schema<GameBuilderHairSettings>& schema);
+    // Every tab of the product list names hair stand settings as its own.
+    static void CheckHairTypes(ContentCheck& check);
 
     // Listens to every product and binds the speed-up's timer, once however often it is called.
     void Init();

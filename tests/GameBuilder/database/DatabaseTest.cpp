@@ -3,8 +3,19 @@
 #include "GameBuilder/items/GameCurrency.h"
 #include "GameBuilder/templates/AdUnitTemplate.h"
 #include "engine/assets/Assets.h"
+#include "minigames/monopoly/GameBuilderMonopolySettings.h"
+#include "minigames/zandler/GameBuilderZandlerSettings.h"
 #include "support/EngineTest.h"
+#include "ui/displays/GameBuilderUISettings.h"
+#include "ui/music/GameBuilderMusicSettings.h"
+#include "world/camera/GameBuilderCameraSettings.h"
 #include "world/customers/GameBuilderCustomerSettings.h"
+#include "world/daynight/GameBuilderTimeSettings.h"
+#include "world/hair/GameBuilderHairSettings.h"
+#include "world/mission/GameBuilderSpecialMissionSettings.h"
+#include "world/treasure/GameBuilderTreasureBoxSettings.h"
+#include "world/tvhouse/GameBuilderTVHouseSettings.h"
+#include "world/visitors/GameBuilderIdolYarrelSettings.h"
 
 namespace {
 
@@ -69,6 +80,46 @@ TEST_F(DatabaseTest, LoadingWithoutACallerReportsNothingAndAnEmptyFolderGivesAnE
     ASSERT_EQ(database.Blocks().size(), 1u);
     EXPECT_NE(database.Blocks().Find(-1), nullptr) << "a block left at the default ID is kept under -1";
     EXPECT_THROW(database.CameraSettings(), std::runtime_error);
+}
+
+// The features add their settings in the order the game registers them; the settings load in the database's own.
+TEST_F(DatabaseTest, TheSettingsLoadInTheirOwnOrderWhateverOrderTheFeaturesAddThem) {
+    GameDatabase::AddSettings<GameBuilderCustomerSettings>("Settings/Customer_SETTINGS");
+    GameDatabase::AddSettings<GameBuilderMusicSettings>("Settings/Music_SETTINGS");
+    GameDatabase::AddSettings<GameBuilderZandlerSettings>("Settings/Zandler_SETTINGS");
+    GameDatabase::AddSettings<GameBuilderTVHouseSettings>("Settings/TVHouse_SETTINGS");
+    GameDatabase::AddSettings<GameBuilderTreasureBoxSettings>("Settings/TreasureBox_SETTINGS");
+    GameDatabase::AddSettings<GameBuilderMonopolySettings>("Settings/Monopoly_SETTINGS");
+    GameDatabase::AddSettings<GameBuilderSpecialMissionSettings>("Settings/SpecialMission_SETTINGS");
+    GameDatabase::AddSettings<GameBuilderIdolYarrelSettings>("Settings/IdolYarrel_SETTINGS");
+    GameDatabase::AddSettings<GameBuilderHairSettings>("Settings/Hair_SETTINGS");
+    GameDatabase::AddSettings<GameBuilderTimeSettings>("Settings/Time_SETTINGS");
+    GameDatabase::AddSettings<GameBuilderUISettings>("Settings/UI_SETTINGS");
+    GameDatabase::AddSettings<GameBuilderCameraSettings>("Settings/Camera_SETTINGS");
+
+    Spawn(R"({"GameDatabase": {}})");
+    const GameDatabase& database = *GameDatabase::Instance;
+    const std::vector<std::function<const void*()>> inOrder{
+        [&] { return &database.CameraSettings(); },      [&] { return &database.UISettings(); },
+        [&] { return &database.TimeSettings(); },        [&] { return &database.HairSettings(); },
+        [&] { return &database.MonopolySettings(); },    [&] { return &database.ZandlerSettings(); },
+        [&] { return &database.IdolYarrelSettings(); },  [&] { return &database.SpecialMissionSettings(); },
+        [&] { return &database.TreasureBoxSettings(); }, [&] { return &database.TVHouseSettings(); },
+        [&] { return &database.MusicSettings(); },       [&] { return &database.CustomerSettings(); },
+    };
+    std::vector<int> loadedIn(inOrder.size(), 0);
+    GameDatabase::Instance->LoadGameData();
+    for (int frame = 1; frame <= 40; ++frame) {
+        Frames(1);
+        for (std::size_t i = 0; i < inOrder.size(); ++i) {
+            try {
+                if (!loadedIn[i]) loadedIn[i] = inOrder[i]() ? frame : 0;
+            } catch (const std::runtime_error&) {
+            }
+        }
+    }
+    // After the 24 tables and the ad units, one a frame, camera first and customers last.
+    for (std::size_t i = 0; i < inOrder.size(); ++i) EXPECT_EQ(loadedIn[i], 25 + static_cast<int>(i)) << i;
 }
 
 // ---- The content rules: each fixture breaks one, and the error names its file.
@@ -227,6 +278,10 @@ INSTANTIATE_TEST_SUITE_P(
                    {{"Database/Templates/Decorations/bare.json",
                      R"({"class": "DecorationTemplate", "RootPrefab": "Templates/Town/DecorationRoot"})"}},
                    "\"VisualPrefab\" is required"},
+        BadContent{"HairTabWithOtherSettings",
+                   {{"Database/Types/odd.json",
+                     R"({"class": "GameHairType", "HairSettings": "Database/Settings/Time_SETTINGS"})"}},
+                   "odd.json: HairSettings: \"Database/Settings/Time_SETTINGS\" is no GameBuilderHairSettings"},
         BadContent{"UntranslatedName",
                    {{"Database/Currencies/shells.json",
                      R"({"class": "GameCurrency", "ID": 90, "entryDisplayName": "Currency_Shells"})"}},
