@@ -4,7 +4,7 @@
 #include "engine/canvas/Button.h"
 #include "tutorial/core/Tutorial.h"
 #include "tutorial/core/TutorialController.h"
-#include "tutorial/core/TutorialEvents.h"
+#include "core/events/TutorialEvents.h"
 #include "tutorial/guides/GuideTriggers.h"
 #include "tutorial/triggers/BankTutorialCheck.h"
 #include "tutorial/triggers/TutorialMultipleTrigger.h"

@@ -7,7 +7,7 @@
 #include "core/time/TimeManager.h"
 #include "engine/assets/Assets.h"
 #include "support/DatabaseFixture.h"
-#include "ui/alerts/UnlockAlertEvents.h"
+#include "core/events/UnlockAlertEvents.h"
 #include "world/areas/OpenAreaRoot.h"
 #include "world/blocks/BlockManager.h"
 #include "world/camera/GameBuilderCameraSettings.h"

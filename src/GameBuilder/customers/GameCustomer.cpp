@@ -18,7 +18,7 @@
 #include "engine/render/SpriteSet.h"
 #include "engine/text/Localization.h"
 #include "services/ads/AdsManager.h"
-#include "ui/alerts/UnlockAlertEvents.h"
+#include "core/events/UnlockAlertEvents.h"
 #include "world/customers/GameBuilderCustomerSettings.h"
 #include "world/tvhouse/GameBuilderTVHouseSettings.h"
 

@@ -19,7 +19,7 @@
 #include "engine/render/SpriteSet.h"
 #include "engine/scene/Template.h"
 #include "engine/text/Localization.h"
-#include "ui/alerts/UnlockAlertEvents.h"
+#include "core/events/UnlockAlertEvents.h"
 
 void GameFigure::Describe(Schema<GameFigure>& schema) {
     schema.Extends<GameBuilderDatabaseEntry>();

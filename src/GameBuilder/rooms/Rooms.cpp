@@ -24,7 +24,7 @@
 #include "engine/assets/Schema.h"
 #include "engine/scene/Template.h"
 #include "engine/text/Localization.h"
-#include "ui/alerts/UnlockAlertEvents.h"
+#include "core/events/UnlockAlertEvents.h"
 #include "world/rooms/RoomManager.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "engine/render/Sprite.h"
 #include "launch/GameBuilderEssential.h"
 #include "services/capture/GameCaptureManager.h"
-#include "ui/alerts/UnlockAlertEvents.h"
+#include "core/events/UnlockAlertEvents.h"
 #include "ui/displays/GameUIManager.h"
 #include "ui/popup/PopupManager.h"
 #include "world/camera/GameBuilderCameraSettings.h"

@@ -13,7 +13,7 @@
 #include "launch/GameBuilderEssential.h"
 #include "ui/alerts/PopupAlertSetting.h"
 #include "ui/alerts/TextAlertEvents.h"
-#include "ui/alerts/UnlockAlertEvents.h"
+#include "core/events/UnlockAlertEvents.h"
 #include "ui/animation/FrameAnimations.h"
 #include "ui/buttons/GameButton.h"
 #include "ui/displays/GameUIManager.h"

@@ -21,7 +21,7 @@
 #include "engine/text/Localization.h"
 #include "minigames/monopoly/GameBuilderMonopolySettings.h"
 #include "minigames/monopoly/MonopolyBoard.h"
-#include "ui/alerts/UnlockAlertEvents.h"
+#include "core/events/UnlockAlertEvents.h"
 
 void UIPopupMonopolyBehaviour::Describe(Schema<UIPopupMonopolyBehaviour>& schema) {
     using P = UIPopupMonopolyBehaviour;

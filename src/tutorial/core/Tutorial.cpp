@@ -4,7 +4,7 @@
 #include "engine/assets/ContentCheck.h"
 #include "engine/assets/Schema.h"
 #include "tutorial/core/TutorialController.h"
-#include "tutorial/core/TutorialEvents.h"
+#include "core/events/TutorialEvents.h"
 
 void Tutorial::Describe(Schema<Tutorial>& schema) {
     schema.Required("id", &Tutorial::id);

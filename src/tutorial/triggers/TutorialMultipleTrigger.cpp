@@ -10,7 +10,7 @@
 #include "engine/render/Camera.h"
 #include "tutorial/core/Tutorial.h"
 #include "tutorial/core/TutorialController.h"
-#include "tutorial/core/TutorialEvents.h"
+#include "core/events/TutorialEvents.h"
 #include "ui/overlay/UIOverlayMenu.h"
 #include "world/camera/GameBuilderCameraSettings.h"
 

@@ -8,7 +8,7 @@
 #include "tutorial/bubbles/TutorialUIBubble.h"
 #include "tutorial/core/Tutorial.h"
 #include "tutorial/core/TutorialController.h"
-#include "tutorial/core/TutorialEvents.h"
+#include "core/events/TutorialEvents.h"
 #include "ui/blocks/NewUIPopupBlockList.h"
 #include "ui/hair/UIPopupHairList.h"
 #include "world/areas/Unopen.h"

@@ -8,7 +8,7 @@
 #include "engine/canvas/Text.h"
 #include "engine/render/Sprite.h"
 #include "ui/UISound.h"
-#include "ui/alerts/UnlockAlertEvents.h"
+#include "core/events/UnlockAlertEvents.h"
 
 void UIUnlockAlert::Describe(Schema<UIUnlockAlert>& schema) {
     schema.Required("canvasGroup", &UIUnlockAlert::canvasGroup);

@@ -14,7 +14,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/text/Localization.h"
-#include "ui/alerts/UnlockAlertEvents.h"
+#include "core/events/UnlockAlertEvents.h"
 #include "world/areas/DecorationRoot.h"
 #include "world/effects/Overlay.h"
 #include "world/hair/GameBuilderHairSettings.h"

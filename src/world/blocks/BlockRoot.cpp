@@ -7,7 +7,6 @@
 #include "engine/assets/Schema.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/scene/Template.h"
-#include "ui/displays/GameUIManager.h"
 #include "world/areas/DecorationRoot.h"
 #include "world/blocks/BlockComponents.h"
 #include "world/blocks/BlockFunctionBehaviour.h"
@@ -19,6 +18,7 @@
 #include "world/daynight/MaterialSetter.h"
 #include "world/effects/VisualEffectsManager.h"
 #include "world/rooms/BlockRoomBehaviours.h"
+#include "world/screen/TownScreen.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ void BlockRoot::Init(GameBlock& newBlock, bool isSkipBuild) {
         SkipBuild();
         return;
     }
-    if (GameUIManager::Instance) GameUIManager::Instance->AllHide();
+    TownScreen::AllHide();
     Run(sequence, LiveBuild());
 }
 
@@ -185,6 +185,6 @@ Routine BlockRoot::IBuilded(bool isSkipBuild) {
 
     Owner().Add<BlockTutorialBehaviour>().Init(*block);
     if (animator) animator->SetBool("Builded", true);
-    if (!isSkipBuild && GameUIManager::Instance) GameUIManager::Instance->AllShow();
+    if (!isSkipBuild) TownScreen::AllShow();
     block->Builded(isSkipBuild);
 }

@@ -11,7 +11,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "services/ads/AdsManager.h"
-#include "tutorial/core/TutorialEvents.h"
+#include "core/events/TutorialEvents.h"
 #include "world/tvhouse/GameBuilderTVHouseSettings.h"
 
 void GameBuilderHairSettings::Describe(Schema<GameBuilderHairSettings>& schema) {

@@ -12,7 +12,7 @@
 #include "engine/assets/Schema.h"
 #include "engine/base/Random.h"
 #include "engine/text/Localization.h"
-#include "ui/alerts/UnlockAlertEvents.h"
+#include "core/events/UnlockAlertEvents.h"
 
 void GameBuilderSpecialMissionSettings::Describe(Schema<GameBuilderSpecialMissionSettings>& schema) {
     schema.Extends<GameBuilderDatabaseEntry>();

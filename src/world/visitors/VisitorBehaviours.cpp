@@ -13,13 +13,13 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Template.h"
 #include "engine/text/Localization.h"
-#include "ui/alerts/UnlockAlertEvents.h"
-#include "ui/markers/ActiveNotiManager.h"
+#include "core/events/UnlockAlertEvents.h"
 #include "world/camera/GameBuilderCameraSettings.h"
 #include "world/effects/VisualEffectsManager.h"
 #include "world/visitors/GameBuilderFlyingTobboSettings.h"
 #include "world/visitors/GameBuilderIdolYarrelSettings.h"
 #include "world/visitors/GameBuilderPimsyPresentSettings.h"
+#include "world/screen/TownScreen.h"
 
 namespace {
 
@@ -130,7 +130,7 @@ void FlyingTobbo::Show() {
 }
 
 void FlyingTobbo::OnStart() {
-    if (ActiveNotiManager::Instance) activeNoti = ActiveNotiManager::Instance->Add("tobbo");
+    activeNoti = TownScreen::AddActiveNoti("tobbo");
     flyingTobboSettings->OnFlyingTobboTargeted.Subscribe(this, &FlyingTobbo::FlyingTobboTargeted);
 }
 

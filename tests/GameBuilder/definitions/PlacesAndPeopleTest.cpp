@@ -22,7 +22,7 @@
 #include "engine/scene/Stage.h"
 #include "engine/scene/Template.h"
 #include "engine/text/Localization.h"
-#include "ui/alerts/UnlockAlertEvents.h"
+#include "core/events/UnlockAlertEvents.h"
 #include "world/areas/BlockSite.h"
 #include "world/blocks/BlockRoot.h"
 #include "world/people/BreakPoint.h"

@@ -12,7 +12,7 @@
 #include "GameBuilder/station/GameStation.h"
 #include "core/events/GameEvents.h"
 #include "engine/base/Time.h"
-#include "ui/alerts/UnlockAlertEvents.h"
+#include "core/events/UnlockAlertEvents.h"
 #include "ui/rooting/ItemRootingManager.h"
 #include "world/customers/GameBuilderCustomerSettings.h"
 #include "world/treasure/GameBuilderTreasureBoxSettings.h"

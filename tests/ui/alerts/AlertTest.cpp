@@ -3,7 +3,7 @@
 #include "support/EngineTest.h"
 #include "ui/alerts/TextAlertEvents.h"
 #include "ui/alerts/UIUnlockAlert.h"
-#include "ui/alerts/UnlockAlertEvents.h"
+#include "core/events/UnlockAlertEvents.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "engine/render/SpriteSet.h"
 #include "engine/scene/Stage.h"
 #include "support/GameTest.h"
-#include "ui/alerts/UnlockAlertEvents.h"
+#include "core/events/UnlockAlertEvents.h"
 #include "world/npc/NPCRoot.h"
 
 namespace {

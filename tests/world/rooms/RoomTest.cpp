@@ -17,7 +17,7 @@
 #include "engine/scene/Stage.h"
 #include "engine/scene/Template.h"
 #include "support/DatabaseFixture.h"
-#include "ui/alerts/UnlockAlertEvents.h"
+#include "core/events/UnlockAlertEvents.h"
 #include "world/people/WorldNPCManager.h"
 #include "world/rooms/AIMovement.h"
 #include "world/rooms/BlockRoomBehaviours.h"

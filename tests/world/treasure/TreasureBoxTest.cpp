@@ -6,7 +6,7 @@
 #include "GameBuilder/quests/GameTask.h"
 #include "core/events/GameEvents.h"
 #include "engine/scene/Object.h"
-#include "ui/alerts/UnlockAlertEvents.h"
+#include "core/events/UnlockAlertEvents.h"
 #include "world/blocks/BlockComponents.h"
 #include "world/treasure/GameBuilderTreasureBoxSettings.h"
 
