@@ -10,6 +10,7 @@
 #include "GameBuilder/templates/AdUnitTemplate.h"
 #include "GameBuilder/user/UserManager.h"
 #include "core/events/GameEvents.h"
+#include "core/events/UnlockAlertEvents.h"
 #include "core/time/TimeManager.h"
 #include "engine/assets/ContentCheck.h"
 #include "engine/assets/Schema.h"
@@ -18,7 +19,6 @@
 #include "engine/render/SpriteSet.h"
 #include "engine/text/Localization.h"
 #include "services/ads/AdsManager.h"
-#include "core/events/UnlockAlertEvents.h"
 #include "world/customers/GameBuilderCustomerSettings.h"
 #include "world/tvhouse/GameBuilderTVHouseSettings.h"
 

@@ -11,6 +11,7 @@
 #include "GameBuilder/templates/SoundTemplate.h"
 #include "GameBuilder/user/UserManager.h"
 #include "core/events/GameEvents.h"
+#include "core/events/UnlockAlertEvents.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/assets/ContentCheck.h"
 #include "engine/assets/Schema.h"
@@ -19,7 +20,6 @@
 #include "engine/render/SpriteSet.h"
 #include "engine/scene/Template.h"
 #include "engine/text/Localization.h"
-#include "core/events/UnlockAlertEvents.h"
 
 void GameFigure::Describe(Schema<GameFigure>& schema) {
     schema.Extends<GameBuilderDatabaseEntry>();

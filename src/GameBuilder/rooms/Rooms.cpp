@@ -20,11 +20,11 @@
 #include "GameBuilder/templates/InstallationTemplate.h"
 #include "GameBuilder/user/UserManager.h"
 #include "core/events/GameEvents.h"
+#include "core/events/UnlockAlertEvents.h"
 #include "engine/assets/ContentCheck.h"
 #include "engine/assets/Schema.h"
 #include "engine/scene/Template.h"
 #include "engine/text/Localization.h"
-#include "core/events/UnlockAlertEvents.h"
 #include "world/rooms/RoomManager.h"
 
 namespace {

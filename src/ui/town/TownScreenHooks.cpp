@@ -39,7 +39,8 @@ void SetTownScreenHooks() {
             },
         .itemRootingFromWorld =
             [](Vec3 worldPosition, int itemId) {
-                if (ItemRootingManager::Instance) ItemRootingManager::Instance->ItemRootingFromWorld(worldPosition, itemId);
+                if (ItemRootingManager::Instance)
+                    ItemRootingManager::Instance->ItemRootingFromWorld(worldPosition, itemId);
             },
         .addActiveNoti = [](const std::string& key) -> IActiveNoti* {
             return ActiveNotiManager::Instance ? ActiveNotiManager::Instance->Add(key) : nullptr;

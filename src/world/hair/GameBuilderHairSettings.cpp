@@ -5,13 +5,13 @@
 #include "GameBuilder/products/GameHair.h"
 #include "GameBuilder/templates/AdUnitTemplate.h"
 #include "GameBuilder/user/UserManager.h"
+#include "core/events/TutorialEvents.h"
 #include "core/time/GameTimer.h"
 #include "core/time/TimeManager.h"
 #include "engine/assets/Schema.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "services/ads/AdsManager.h"
-#include "core/events/TutorialEvents.h"
 #include "world/tvhouse/GameBuilderTVHouseSettings.h"
 
 void GameBuilderHairSettings::Describe(Schema<GameBuilderHairSettings>& schema) {
