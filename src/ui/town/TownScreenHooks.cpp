@@ -1,5 +1,6 @@
 #include "ui/town/TownScreenHooks.h"
 
+#include "GameBuilder/blocks/GameBlock.h"
 #include "GameBuilder/database/GameDatabase.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Template.h"
@@ -10,8 +11,6 @@
 #include "ui/popup/PopupManager.h"
 #include "ui/rooting/ItemRootingManager.h"
 #include "world/screen/TownScreen.h"
-
-#include "GameBuilder/blocks/GameBlock.h"
 
 namespace {
 
