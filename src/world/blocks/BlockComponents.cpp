@@ -34,7 +34,8 @@ void BlockClickBehaviour::Init(GameBlock& block) {
 }
 
 void BlockClickBehaviour::Click() {
-    if (OnBlockClicked.HasListeners()) OnBlockClicked.Raise(Owner(), *gameBlock);
+    // A behaviour that its template lists waits for the block to be built.
+    if (gameBlock && OnBlockClicked.HasListeners()) OnBlockClicked.Raise(Owner(), *gameBlock);
 }
 
 void BlockInOutBehaviour::Init(GameBlock& newBlock, Object& blockVisual, Animator* blockAnimator, bool isSkipBuild) {

@@ -30,6 +30,13 @@ void ShowEffect(const VisualEffectEntry& entry, Object& at) {
     if (VisualEffectsManager::Instance) VisualEffectsManager::Instance->Show(entry, at);
 }
 
+// A behaviour that the block's template lists; a look made by hand that lists none gets it here.
+template <class T>
+T& Behaviour(Object& object) {
+    if (T* listed = object.Get<T>()) return *listed;
+    return object.Add<T>();
+}
+
 }  // namespace
 
 void BlockRoot::Describe(Schema<BlockRoot>& schema) {
@@ -158,19 +165,19 @@ void BlockRoot::EndBuild(bool isSkipBuild) {
 
 Routine BlockRoot::IBuilded(bool isSkipBuild) {
     Object& look = *visual;
-    BlockInOutBehaviour& inOut = look.Add<BlockInOutBehaviour>();
+    BlockInOutBehaviour& inOut = Behaviour<BlockInOutBehaviour>(look);
     inOut.Init(*block, look, animator, isSkipBuild);
     if (!inOut.Inited()) co_await Until([&inOut] { return inOut.Inited(); });
 
     if (block->GameArea) block->GameArea->OpenArea(isSkipBuild);
 
-    look.Add<BlockClickBehaviour>().Init(*block);
-    look.Add<BlockUpgradeBehaviour>().Init(*block);
-    look.Add<BlockProductionBehaviour>().Init(*block, look, isSkipBuild);
-    look.Add<BlockRoomBehaviour>().Init(*block);
-    look.Add<BlockRoomCharacterBehaviour>().Init(*block);
-    look.Add<BlockNoticeBehaviour>().Init(*block, test);
-    look.Add<BlockCustomerBehaviour>().Init(*block, isSkipBuild);
+    Behaviour<BlockClickBehaviour>(look).Init(*block);
+    Behaviour<BlockUpgradeBehaviour>(look).Init(*block);
+    Behaviour<BlockProductionBehaviour>(look).Init(*block, look, isSkipBuild);
+    Behaviour<BlockRoomBehaviour>(look).Init(*block);
+    Behaviour<BlockRoomCharacterBehaviour>(look).Init(*block);
+    Behaviour<BlockNoticeBehaviour>(look).Init(*block, test);
+    Behaviour<BlockCustomerBehaviour>(look).Init(*block, isSkipBuild);
 
     for (const GameBlock::BlockFunctionData& function : block->Functions) {
         if (!function.Prefab) continue;
@@ -183,7 +190,7 @@ Routine BlockRoot::IBuilded(bool isSkipBuild) {
         if (feature) feature->Init(*block, isSkipBuild);
     }
 
-    Owner().Add<BlockTutorialBehaviour>().Init(*block);
+    Behaviour<BlockTutorialBehaviour>(Owner()).Init(*block);
     if (animator) animator->SetBool("Builded", true);
     if (!isSkipBuild) TownScreen::AllShow();
     block->Builded(isSkipBuild);
