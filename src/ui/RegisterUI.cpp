@@ -28,6 +28,7 @@
 #include "ui/displays/UICanvasBehaviours.h"
 #include "ui/exit/UIPopupExit.h"
 #include "ui/hair/HairProduceSpeedUpBehaviour.h"
+#include "ui/hair/UIHairShelf.h"
 #include "ui/hair/UIItemHairProduce.h"
 #include "ui/hair/UIPopupHairList.h"
 #include "ui/howtoplay/UIPlayDescription.h"
@@ -64,6 +65,7 @@
 #include "ui/skins/SkinEquipButtons.h"
 #include "ui/station/UIPopupStation.h"
 #include "ui/tabs/UITabController.h"
+#include "ui/town/TownScreenHooks.h"
 #include "ui/treasure/UIPopupTreasureBox.h"
 #include "ui/treasure/UIPopupTreasureBoxDetail.h"
 #include "ui/tvhouse/UIPopupTVHouse.h"
@@ -73,6 +75,7 @@
 #include "ui/widgets/UIProgressBar.h"
 
 void RegisterUITypes(TypeRegistry& types) {
+    SetTownScreenHooks();
     types.Add<ActiveNotiManager, StationCarNaviActive, TobboNaviActive, UIBlockNoticeBehaviour, UIBlockNoti>();
     types.Add<UICanvasBehaviour, UICanvasAwakeDisableBehaviour, UICanvasButtonBehaviour, UIPopupBehaviour>();
     types.Add<GameBuilderPopupSettings, PopupManager, UIPopupAlert>();
@@ -107,6 +110,7 @@ void RegisterUITypes(TypeRegistry& types) {
     types.Add<UINewPurchaseButton, UIGroupNumber, NewUIPopupBlockList, NewUIItemBlockList>();
     types.Add<UIPopupBlockManagement, UIPopupBlockInfo, StatDisplay, UIItemStat>();
     types.Add<UIPopupHairList, UIItemHairList, UIItemHairProduce, HairProduceSpeedUpBehaviour, UIFlow>();
+    types.Add<UIHairShelf>();
     types.Add<UIPopupRoomThemeList, UIPopupRoomDecorationList, UIItemRoomThemeList, UIItemRoomDecorationList,
               UIItemRoomItemList>();
     types.Add<UIQuickLvUpBehaviour, UIPoolLevelUpSequential, UIItemLevelUpSequential, UILevelUpSequential>();

@@ -10,8 +10,11 @@
 #include "world/areas/OpenAreaRoot.h"
 #include "world/areas/Unopen.h"
 #include "world/areas/WholeInView.h"
+#include "world/blocks/BlockClickBehaviour.h"
 #include "world/blocks/BlockComponents.h"
 #include "world/blocks/BlockManager.h"
+#include "world/blocks/BlockNoticeBehaviour.h"
+#include "world/blocks/BlockProduction.h"
 #include "world/blocks/BlockRoot.h"
 #include "world/blocks/BuildBox.h"
 #include "world/blocks/GameBuilderBlockSettings.h"
@@ -20,6 +23,7 @@
 #include "world/cars/CarRoot.h"
 #include "world/cars/WorldCar.h"
 #include "world/cars/WorldCarManager.h"
+#include "world/customers/BlockCustomerBehaviour.h"
 #include "world/customers/CustomerBoosts.h"
 #include "world/customers/GameBuilderCustomerSettings.h"
 #include "world/daynight/GameBuilderTimeSettings.h"
@@ -65,6 +69,10 @@ void RegisterWorldTypes(TypeRegistry& types) {
               VisualEffectText1>();
     types.Add<UnopenArea, UnopenLock, UnopenTouch, UnopenCloud, WholeInView>();
     types.Add<MusicBehaviour, TreasureBoxBehaviour, PoolParticle, ParticleCallback, SplitDissolveBehaviour>();
+    // What a block's template lists, which its build sets going.
+    types.Add<BlockInOutBehaviour, BlockClickBehaviour, BlockUpgradeBehaviour, BlockProductionBehaviour,
+              BlockRoomBehaviour, BlockRoomCharacterBehaviour, BlockNoticeBehaviour, BlockCustomerBehaviour,
+              BlockTutorialBehaviour, ProductionTimerBehaviour>();
     types.Add<LightManager, LightColorController, MaterialColorSetter, MaterialSetter, TimeSprite, ChangeMaterial>();
     types.Add<GameBuilderCustomerSettings, GameBuilderFlyingTobboSettings, GameBuilderHairSettings,
               GameBuilderIdolYarrelSettings, GameBuilderOfflineRewardSettings, GameBuilderPimsyPresentSettings,

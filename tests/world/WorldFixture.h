@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "GameBuilder/blocks/GameBlock.h"
+#include "core/events/UnlockAlertEvents.h"
 #include "core/time/TimeManager.h"
 #include "engine/assets/Assets.h"
 #include "support/DatabaseFixture.h"
-#include "ui/alerts/UnlockAlertEvents.h"
 #include "world/areas/OpenAreaRoot.h"
 #include "world/blocks/BlockManager.h"
 #include "world/camera/GameBuilderCameraSettings.h"

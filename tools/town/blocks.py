@@ -296,8 +296,15 @@ def motion(part):
         "length": part["period"], "loop": True, "ease": ease, "randomStart": True, "tracks": track}}}}
 
 
+# What every block's visual carries once it is built, in the order the build sets them going: its keeper, the tap,
+# the upgrade's effect, the production, the room and its characters, the marker and the customer.
+BEHAVIOURS = ["BlockInOutBehaviour", "BlockClickBehaviour", "BlockUpgradeBehaviour", "BlockProductionBehaviour",
+              "BlockRoomBehaviour", "BlockRoomCharacterBehaviour", "BlockNoticeBehaviour", "BlockCustomerBehaviour"]
+
+
 def look(slug, drawn):
-    """The block's visual: the body, the moving parts behind and in front of it, and the lit windows."""
+    """The block's visual: the body, the moving parts behind and in front of it, the lit windows and its
+    behaviours."""
     parts = {part["name"]: part for part in drawn["parts"]}
 
     def part_object(part):
@@ -316,7 +323,9 @@ def look(slug, drawn):
     children = [part_object(part) for part in drawn["parts"] if not part.get("parent")]
     children.append({"name": "Glow", "SpriteRenderer": {"sprite": f"Art/Buildings/{slug}-glow", "sortingOrder": 2,
                                                          "material": NIGHT_GLOW}, "MaterialSetter": {}})
-    visual = {"name": slug, "SpriteRenderer": {"sprite": f"Art/Buildings/{slug}-body"}, "children": children}
+    visual = {"name": slug, "SpriteRenderer": {"sprite": f"Art/Buildings/{slug}-body"}}
+    visual.update({behaviour: {} for behaviour in BEHAVIOURS})
+    visual["children"] = children
     if slug in RANDOM_CHARACTERS:
         visual["ZandlerRandomCharacter"] = {"characterObjs": RANDOM_CHARACTERS[slug]}
     return visual

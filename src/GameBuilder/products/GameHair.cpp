@@ -12,7 +12,6 @@
 #include "core/numbers/PrintBigInteger.h"
 #include "engine/assets/ContentCheck.h"
 #include "engine/assets/Schema.h"
-#include "world/hair/HairManager.h"
 
 void GameHair::HairProduceData::Describe(Schema<HairProduceData>& schema) {
     schema.Required("Currency", &HairProduceData::Currency);
@@ -110,6 +109,6 @@ void GameHair::Upgraded() {
 }
 
 void GameHair::Produce(Vec3 from) {
-    if (HairManager::Instance) HairManager::Instance->Produce(*this, from);
+    OnHairStandProduce.Raise(*this, from);
     OnHairProduced.Raise(*this);
 }

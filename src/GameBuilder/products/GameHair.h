@@ -63,6 +63,8 @@ public:
     // For the stand.
     void Sold() { OnHairSold.Raise(*this); }
 
+    // The hair stand's, which puts the unit on its shelf from that place before the product's news goes out.
+    static inline Event<GameHair&, Vec3> OnHairStandProduce;
     Event<GameHair&> OnHairUpgraded;
     Event<GameHair&> OnHairProduced;
     Event<GameHair&> OnHairSold;

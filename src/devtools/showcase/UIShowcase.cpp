@@ -1,6 +1,7 @@
 #include "devtools/showcase/UIShowcase.h"
 
 #include "GameBuilder/blocks/GameBlock.h"
+#include "core/events/UnlockAlertEvents.h"
 #include "core/pools/UIPoolItem.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Schema.h"
@@ -13,7 +14,6 @@
 #include "launch/GameBuilderEssential.h"
 #include "ui/alerts/PopupAlertSetting.h"
 #include "ui/alerts/TextAlertEvents.h"
-#include "ui/alerts/UnlockAlertEvents.h"
 #include "ui/animation/FrameAnimations.h"
 #include "ui/buttons/GameButton.h"
 #include "ui/displays/GameUIManager.h"

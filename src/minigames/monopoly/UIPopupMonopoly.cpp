@@ -8,6 +8,7 @@
 #include "GameBuilder/templates/IconTemplate.h"
 #include "GameBuilder/user/SingleRecords.h"
 #include "core/audio/GameAudioManager.h"
+#include "core/events/UnlockAlertEvents.h"
 #include "core/time/GameTimer.h"
 #include "engine/animation/Tweens.h"
 #include "engine/assets/Schema.h"
@@ -21,7 +22,6 @@
 #include "engine/text/Localization.h"
 #include "minigames/monopoly/GameBuilderMonopolySettings.h"
 #include "minigames/monopoly/MonopolyBoard.h"
-#include "ui/alerts/UnlockAlertEvents.h"
 
 void UIPopupMonopolyBehaviour::Describe(Schema<UIPopupMonopolyBehaviour>& schema) {
     using P = UIPopupMonopolyBehaviour;

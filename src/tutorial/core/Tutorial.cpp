@@ -1,10 +1,10 @@
 #include "tutorial/core/Tutorial.h"
 
 #include "GameBuilder/user/UserManager.h"
+#include "core/events/TutorialEvents.h"
 #include "engine/assets/ContentCheck.h"
 #include "engine/assets/Schema.h"
 #include "tutorial/core/TutorialController.h"
-#include "tutorial/core/TutorialEvents.h"
 
 void Tutorial::Describe(Schema<Tutorial>& schema) {
     schema.Required("id", &Tutorial::id);

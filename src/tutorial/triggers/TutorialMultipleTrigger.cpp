@@ -6,11 +6,11 @@
 #include "GameBuilder/database/GameDatabase.h"
 #include "GameBuilder/rooms/GameRoom.h"
 #include "core/camera/VCameraController.h"
+#include "core/events/TutorialEvents.h"
 #include "engine/assets/Schema.h"
 #include "engine/render/Camera.h"
 #include "tutorial/core/Tutorial.h"
 #include "tutorial/core/TutorialController.h"
-#include "tutorial/core/TutorialEvents.h"
 #include "ui/overlay/UIOverlayMenu.h"
 #include "world/camera/GameBuilderCameraSettings.h"
 

@@ -4,6 +4,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
+#include "world/blocks/IBlockTutorialPointer.h"
 
 class GameBlock;
 class GameRoom;
@@ -40,13 +41,13 @@ private:
 // The pointer a block wears once built, which looks again each time the block is built. As it comes out it brings a
 // block that is out of view into the middle of it, so that a step never asks for a tap on a building that the player
 // cannot see.
-class TutorialBlockTrigger : public TutorialMultipleTrigger {
+class TutorialBlockTrigger : public TutorialMultipleTrigger, public IBlockTutorialPointer {
 public:
     static void Describe(Schema<TutorialBlockTrigger>& schema);
 
     GameBlock* Block() const { return block; }
     // The building sets itself as it places the pointer.
-    void Block(GameBlock* newBlock);
+    void Block(GameBlock* newBlock) override;
 
 protected:
     virtual void RegisterHandler();

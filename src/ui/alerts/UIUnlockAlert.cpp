@@ -1,5 +1,6 @@
 #include "ui/alerts/UIUnlockAlert.h"
 
+#include "core/events/UnlockAlertEvents.h"
 #include "engine/animation/Tweens.h"
 #include "engine/assets/Schema.h"
 #include "engine/audio/AudioClip.h"
@@ -8,7 +9,6 @@
 #include "engine/canvas/Text.h"
 #include "engine/render/Sprite.h"
 #include "ui/UISound.h"
-#include "ui/alerts/UnlockAlertEvents.h"
 
 void UIUnlockAlert::Describe(Schema<UIUnlockAlert>& schema) {
     schema.Required("canvasGroup", &UIUnlockAlert::canvasGroup);

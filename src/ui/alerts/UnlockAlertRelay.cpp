@@ -8,8 +8,8 @@
 #include "GameBuilder/rooms/GameRoomTheme.h"
 #include "core/events/GameEvents.h"
 #include "core/events/StandingListener.h"
+#include "core/events/UnlockAlertEvents.h"
 #include "engine/text/Localization.h"
-#include "ui/alerts/UnlockAlertEvents.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "world/effects/FramePlayer.h"
 
 class Animator;
 class AudioClip;
@@ -22,18 +23,18 @@ struct FrameClock {
 };
 
 // Sprites shown in turn on a picture of its object, `speed` a second, from the idle sprite on.
-class SpriteFrames : public Component {
+class SpriteFrames : public FramePlayer {
 public:
     static void Describe(Schema<SpriteFrames>& schema);
 
     void Speed(float value) { speed = value; }
     void IdleSprite(Sprite* sprite) { idleSprite = sprite; }
 
-    void Play();
+    void Play() override;
     // Takes the frames, the first as the idle sprite too, and plays them.
     void Play(std::vector<Sprite*> frames);
     // Shows the idle sprite, and the picture.
-    void Stop();
+    void Stop() override;
     bool IsPlaying() const { return isPlay; }
 
 protected:

@@ -3,6 +3,7 @@
 #include "core/pools/UIPoolItem.h"
 #include "engine/animation/Curve.h"
 #include "engine/scene/Routine.h"
+#include "ui/hair/UIHairShelf.h"
 #include "world/hair/HairManager.h"
 
 class Animator;

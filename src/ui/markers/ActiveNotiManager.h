@@ -4,23 +4,12 @@
 #include <vector>
 
 #include "core/singleton/Singleton.h"
+#include "world/screen/TownScreen.h"
 
 class GameBuilderFlyingTobboSettings;
 class Image;
 class Template;
 class Text;
-
-// A marker on the screen that leads the camera to something out in the town while it is there.
-class IActiveNoti {
-public:
-    // Takes the marker off the screen for good.
-    virtual void Remove() = 0;
-    // What the marker leads to.
-    virtual void AddTarget(Object& target) = 0;
-
-protected:
-    virtual ~IActiveNoti() = default;
-};
 
 // Puts the markers of the things worth a visit under one parent on the screen; each key has its template.
 class ActiveNotiManager final : public Singleton<ActiveNotiManager> {

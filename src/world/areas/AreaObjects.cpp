@@ -15,11 +15,11 @@
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Template.h"
-#include "ui/displays/GameUIManager.h"
 #include "world/areas/BlockSite.h"
 #include "world/areas/DecorationRoot.h"
 #include "world/daynight/MaterialSetter.h"
 #include "world/effects/VisualEffectsManager.h"
+#include "world/screen/TownScreen.h"
 
 void BlockSite::Describe(Schema<BlockSite>& schema) {
     schema.Field("spriteRenderer", &BlockSite::spriteRenderer);
@@ -197,7 +197,7 @@ void Developer_DecorationAction::Init(const DecorationTemplate& look) {
 }
 
 void Developer_DecorationAction::Click() {
-    if (GameUIManager::Instance) GameUIManager::Instance->AllShow();
+    TownScreen::AllShow();
     // The press is answered by the piece's own motion and sound, where its look has them.
     if (Animator* animator = Owner().Get<Animator>()) animator->SetTrigger("Tap");
 }

@@ -4,6 +4,7 @@
 #include "GameBuilder/areas/GameOpenArea.h"
 #include "GameBuilder/blocks/GameBlock.h"
 #include "GameBuilder/database/GameDatabase.h"
+#include "core/events/UnlockAlertEvents.h"
 #include "engine/animation/Tweens.h"
 #include "engine/assets/Schema.h"
 #include "engine/base/Random.h"
@@ -16,13 +17,12 @@
 #include "engine/text/Localization.h"
 #include "engine/text/WorldText.h"
 #include "services/review/AppReviewManager.h"
-#include "ui/alerts/UnlockAlertEvents.h"
-#include "ui/displays/GameUIManager.h"
 #include "world/areas/DecorationRoot.h"
 #include "world/areas/OpenAreaRoot.h"
 #include "world/areas/Unopen.h"
 #include "world/camera/GameBuilderCameraSettings.h"
 #include "world/effects/VisualEffectsManager.h"
+#include "world/screen/TownScreen.h"
 
 namespace {
 
@@ -31,11 +31,11 @@ GameBuilderCameraSettings& Cameras(GameBuilderCameraSettings* authored) {
 }
 
 void HideInterface() {
-    if (GameUIManager::Instance) GameUIManager::Instance->AllHide();
+    TownScreen::AllHide();
 }
 
 void ShowInterface() {
-    if (GameUIManager::Instance) GameUIManager::Instance->AllShow();
+    TownScreen::AllShow();
 }
 
 }  // namespace

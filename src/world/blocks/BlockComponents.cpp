@@ -1,7 +1,9 @@
 #include "world/blocks/BlockComponents.h"
 
 #include "GameBuilder/blocks/GameBlock.h"
+#include "GameBuilder/database/GameBuilderDatabaseEntry.h"
 #include "GameBuilder/people/GameNPC.h"
+#include "core/events/UnlockAlertEvents.h"
 #include "core/util/SystemUtil.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Tweens.h"
@@ -11,12 +13,10 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Template.h"
 #include "engine/text/Localization.h"
-#include "tutorial/triggers/TutorialMultipleTrigger.h"
-#include "ui/alerts/UnlockAlertEvents.h"
-#include "ui/music/GameBuilderMusicSettings.h"
 #include "world/areas/DecorationRoot.h"
 #include "world/blocks/BlockNoticeBehaviour.h"
 #include "world/blocks/BlockRoot.h"
+#include "world/blocks/IBlockTutorialPointer.h"
 #include "world/cars/WorldCar.h"
 #include "world/effects/VisualEffectsManager.h"
 #include "world/npc/NPCRoot.h"
@@ -34,7 +34,8 @@ void BlockClickBehaviour::Init(GameBlock& block) {
 }
 
 void BlockClickBehaviour::Click() {
-    if (OnBlockClicked.HasListeners()) OnBlockClicked.Raise(Owner(), *gameBlock);
+    // A behaviour that its template lists waits for the block to be built.
+    if (gameBlock && OnBlockClicked.HasListeners()) OnBlockClicked.Raise(Owner(), *gameBlock);
 }
 
 void BlockInOutBehaviour::Init(GameBlock& newBlock, Object& blockVisual, Animator* blockAnimator, bool isSkipBuild) {
@@ -164,8 +165,7 @@ void BlockTutorialBehaviour::Init(GameBlock& newBlock) {
     Object& pointer = block->TutorialPrefab->Instantiate(&Owner());
     pointer.SetLocalPosition(block->TutorialPosition);
     pointer.SetLocalScale(block->TutorialScale);
-    // The block's built news, which follows at once, has the pointer look at its steps.
-    if (auto* trigger = pointer.Get<TutorialBlockTrigger>()) trigger->Block(block);
+    if (auto* trigger = pointer.Get<IBlockTutorialPointer>()) trigger->Block(block);
 }
 
 void Developer_BecameInvisible::Describe(Schema<Developer_BecameInvisible>& schema) {

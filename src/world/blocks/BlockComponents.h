@@ -7,7 +7,7 @@ class Animator;
 class BlockRoot;
 class DecorationRoot;
 class GameBlock;
-class GameBuilderMusicSettings;
+class GameBuilderDatabaseEntry;
 class GameBuilderTreasureBoxSettings;
 class NPCRoot;
 
@@ -78,7 +78,8 @@ public:
 
     void Init(GameBlock& block, bool isSkipBuild) override;
 
-    GameBuilderMusicSettings* musicSettings = nullptr;
+    // The music player's settings, of which the banner shows the icon and the name.
+    GameBuilderDatabaseEntry* musicSettings = nullptr;
 };
 
 // The treasure box's feature: the box is announced when its block is built.

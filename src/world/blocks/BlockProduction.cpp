@@ -9,12 +9,13 @@
 #include "GameBuilder/stats/GameStat.h"
 #include "GameBuilder/templates/IconTemplate.h"
 #include "GameBuilder/user/UserManager.h"
+#include "core/events/UnlockAlertEvents.h"
+#include "engine/assets/Schema.h"
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/text/Localization.h"
-#include "ui/alerts/UnlockAlertEvents.h"
 #include "world/areas/DecorationRoot.h"
 #include "world/effects/Overlay.h"
 #include "world/hair/GameBuilderHairSettings.h"
@@ -44,7 +45,12 @@ void BlockProductionBehaviour::CreateTimer() {
     const GameArea* area = block->GameArea;
     if (!area || !area->UseTimer || !area->TimerDecoration.Template) return;
     DecorationRoot& timer = DecorationRoot::Place(area->TimerDecoration, blockVisual, isSkipBuild);
-    if (Object* look = timer.Visual()) look->Add<ProductionTimerBehaviour>().Init(*production);
+    Object* look = timer.Visual();
+    if (!look) return;
+    // The decoration's template lists the behaviour with its bar; a look made by hand gets one without a bar.
+    ProductionTimerBehaviour* bar = look->Get<ProductionTimerBehaviour>();
+    if (!bar) bar = &look->Add<ProductionTimerBehaviour>();
+    bar->Init(*production);
 }
 
 void BlockProductionBehaviour::StartProduce() {
@@ -108,15 +114,16 @@ void BlockProductionBehaviour::Produce() {
     }
 }
 
+void ProductionTimerBehaviour::Describe(Schema<ProductionTimerBehaviour>& schema) {
+    schema.Field("progress", &ProductionTimerBehaviour::progress);
+}
+
 void ProductionTimerBehaviour::Init(GameProduction& newProduction) {
-    for (SpriteRenderer* sprite : Owner().GetAllInChildren<SpriteRenderer>(Inactive::Include)) {
-        if (sprite->Owner().Name() != "Progress") continue;
-        production = &newProduction;
-        progressMaterial = &sprite->OwnMaterial();
-        progressMaterial->SetFloat("_Progress", 0);
-        production->OnProductionTimer.Subscribe(this, &ProductionTimerBehaviour::ProductionTimer);
-        return;
-    }
+    if (!progress) return;
+    production = &newProduction;
+    progressMaterial = &progress->OwnMaterial();
+    progressMaterial->SetFloat("_Progress", 0);
+    production->OnProductionTimer.Subscribe(this, &ProductionTimerBehaviour::ProductionTimer);
 }
 
 void ProductionTimerBehaviour::OnDestroy() {

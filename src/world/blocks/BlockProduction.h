@@ -5,6 +5,7 @@
 class GameBlock;
 class GameProduction;
 class Material;
+class SpriteRenderer;
 
 // The endless production cycle of a built block: each cycle makes one of its products, or first calls a visitor and
 // makes it when the visitor has left.
@@ -46,7 +47,11 @@ private:
 // Feeds the cycle's progress to the sprite named "Progress" of the block's timer decoration.
 class ProductionTimerBehaviour final : public Component {
 public:
+    static void Describe(Schema<ProductionTimerBehaviour>& schema);
+
     void Init(GameProduction& production);
+
+    Handle<SpriteRenderer> progress;  // The bar that fills.
 
 private:
     void OnDestroy() override;

@@ -7,7 +7,6 @@
 #include "engine/assets/Schema.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/scene/Template.h"
-#include "ui/displays/GameUIManager.h"
 #include "world/areas/DecorationRoot.h"
 #include "world/blocks/BlockComponents.h"
 #include "world/blocks/BlockFunctionBehaviour.h"
@@ -19,6 +18,7 @@
 #include "world/daynight/MaterialSetter.h"
 #include "world/effects/VisualEffectsManager.h"
 #include "world/rooms/BlockRoomBehaviours.h"
+#include "world/screen/TownScreen.h"
 
 namespace {
 
@@ -28,6 +28,13 @@ GameBuilderCameraSettings& Cameras(GameBuilderCameraSettings* authored) {
 
 void ShowEffect(const VisualEffectEntry& entry, Object& at) {
     if (VisualEffectsManager::Instance) VisualEffectsManager::Instance->Show(entry, at);
+}
+
+// A behaviour that the block's template lists; a look made by hand that lists none gets it here.
+template <class T>
+T& Behaviour(Object& object) {
+    if (T* listed = object.Get<T>()) return *listed;
+    return object.Add<T>();
 }
 
 }  // namespace
@@ -55,7 +62,7 @@ void BlockRoot::Init(GameBlock& newBlock, bool isSkipBuild) {
         SkipBuild();
         return;
     }
-    if (GameUIManager::Instance) GameUIManager::Instance->AllHide();
+    TownScreen::AllHide();
     Run(sequence, LiveBuild());
 }
 
@@ -158,19 +165,19 @@ void BlockRoot::EndBuild(bool isSkipBuild) {
 
 Routine BlockRoot::IBuilded(bool isSkipBuild) {
     Object& look = *visual;
-    BlockInOutBehaviour& inOut = look.Add<BlockInOutBehaviour>();
+    BlockInOutBehaviour& inOut = Behaviour<BlockInOutBehaviour>(look);
     inOut.Init(*block, look, animator, isSkipBuild);
     if (!inOut.Inited()) co_await Until([&inOut] { return inOut.Inited(); });
 
     if (block->GameArea) block->GameArea->OpenArea(isSkipBuild);
 
-    look.Add<BlockClickBehaviour>().Init(*block);
-    look.Add<BlockUpgradeBehaviour>().Init(*block);
-    look.Add<BlockProductionBehaviour>().Init(*block, look, isSkipBuild);
-    look.Add<BlockRoomBehaviour>().Init(*block);
-    look.Add<BlockRoomCharacterBehaviour>().Init(*block);
-    look.Add<BlockNoticeBehaviour>().Init(*block, test);
-    look.Add<BlockCustomerBehaviour>().Init(*block, isSkipBuild);
+    Behaviour<BlockClickBehaviour>(look).Init(*block);
+    Behaviour<BlockUpgradeBehaviour>(look).Init(*block);
+    Behaviour<BlockProductionBehaviour>(look).Init(*block, look, isSkipBuild);
+    Behaviour<BlockRoomBehaviour>(look).Init(*block);
+    Behaviour<BlockRoomCharacterBehaviour>(look).Init(*block);
+    Behaviour<BlockNoticeBehaviour>(look).Init(*block, test);
+    Behaviour<BlockCustomerBehaviour>(look).Init(*block, isSkipBuild);
 
     for (const GameBlock::BlockFunctionData& function : block->Functions) {
         if (!function.Prefab) continue;
@@ -183,8 +190,8 @@ Routine BlockRoot::IBuilded(bool isSkipBuild) {
         if (feature) feature->Init(*block, isSkipBuild);
     }
 
-    Owner().Add<BlockTutorialBehaviour>().Init(*block);
+    Behaviour<BlockTutorialBehaviour>(Owner()).Init(*block);
     if (animator) animator->SetBool("Builded", true);
-    if (!isSkipBuild && GameUIManager::Instance) GameUIManager::Instance->AllShow();
+    if (!isSkipBuild) TownScreen::AllShow();
     block->Builded(isSkipBuild);
 }

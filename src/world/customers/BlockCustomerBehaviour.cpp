@@ -2,13 +2,10 @@
 
 #include "GameBuilder/blocks/GameBlock.h"
 #include "GameBuilder/customers/GameCustomer.h"
-#include "GameBuilder/database/GameDatabase.h"
 #include "GameBuilder/people/GameNPC.h"
 #include "engine/base/Random.h"
-#include "engine/scene/Template.h"
-#include "ui/customers/BlockCustomerCompleteOverlay.h"
-#include "ui/displays/GameBuilderUISettings.h"
 #include "world/people/WorldNPCManager.h"
+#include "world/screen/TownScreen.h"
 
 void BlockCustomerBehaviour::Init(GameBlock& newBlock, bool isSkipBuild) {
     block = &newBlock;
@@ -19,13 +16,7 @@ void BlockCustomerBehaviour::Init(GameBlock& newBlock, bool isSkipBuild) {
     // A visit whose time ran out before the town was loaded only waits for its collection.
     if (customer.IsRunning()) StartSpawn();
 
-    if (Template* mark = GameDatabase::Instance->UISettings().BlockCustomerCompleteOverlayTemplate) {
-        Object& made = mark->Instantiate(&Owner());
-        // At the block's upper right, clear of its production bar and of the menus over its middle.
-        made.SetLocalPosition(
-            Vec3(block->ColliderSize.x * 0.32f, block->ColliderOffset.y + block->ColliderSize.y * 0.5f - 0.7f, 0));
-        if (auto* overlay = made.GetInChildren<BlockCustomerCompleteOverlay>(Inactive::Include)) overlay->Init(*block);
-    }
+    TownScreen::BlockCustomerCompleteOverlay(Owner(), *block);
 
     customer.OnCustomerStarted.Unsubscribe(this, &BlockCustomerBehaviour::CustomerStarted);
     customer.OnCustomerStarted.Subscribe(this, &BlockCustomerBehaviour::CustomerStarted);

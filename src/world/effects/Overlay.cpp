@@ -9,7 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Template.h"
 #include "engine/text/WorldText.h"
-#include "ui/rooting/ItemRootingManager.h"
+#include "world/screen/TownScreen.h"
 
 void OverlayManager::Describe(Schema<OverlayManager>& schema) {
     schema.Field("producePrefab", &OverlayManager::producePrefab);
@@ -49,11 +49,11 @@ void OverlayManager::Currency(Vec3 position, const GameCurrency& currency, const
             produce->Play();
         }
     }
-    if (!ItemRootingManager::Instance) return;
+    if (!TownScreen::hooks.itemRootingFromWorld) return;
     // The flight is of the item that stands for the currency itself.
     for (const GameItem* item : GameDatabase::Instance->Items()) {
         if (item->Type == GameItem::ItemType::Currency && item->Currency == &currency && !item->IsProduction()) {
-            ItemRootingManager::Instance->ItemRootingFromWorld(position, item->ID);
+            TownScreen::ItemRootingFromWorld(position, item->ID);
             return;
         }
     }

@@ -8,6 +8,7 @@
 #include "GameBuilder/products/GameHairType.h"
 #include "GameBuilder/templates/AdUnitTemplate.h"
 #include "GameBuilder/user/UserManager.h"
+#include "core/events/TutorialEvents.h"
 #include "core/time/GameTimer.h"
 #include "core/time/TimeManager.h"
 #include "engine/assets/Assets.h"
@@ -16,7 +17,6 @@
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "services/ads/AdsManager.h"
-#include "tutorial/core/TutorialEvents.h"
 #include "world/tvhouse/GameBuilderTVHouseSettings.h"
 
 void GameBuilderHairSettings::Describe(Schema<GameBuilderHairSettings>& schema) {

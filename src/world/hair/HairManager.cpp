@@ -7,17 +7,21 @@
 #include "GameBuilder/products/GameHair.h"
 #include "GameBuilder/user/UserManager.h"
 #include "core/numbers/PrintBigInteger.h"
-#include "core/pools/UIPoolItem.h"
 #include "engine/assets/Schema.h"
 #include "engine/base/Log.h"
-#include "engine/render/Camera.h"
 #include "world/hair/GameBuilderHairSettings.h"
 #include "world/visitors/GameBuilderIdolYarrelSettings.h"
 
 void HairManager::Describe(Schema<HairManager>& schema) {
-    schema.Field("standPool", &HairManager::standPool);
+    schema.Field("shelf", &HairManager::shelf);
     schema.Field("hairSettings", &HairManager::hairSettings);
     schema.Field("idolYarrelSettings", &HairManager::idolYarrelSettings);
+}
+
+void HairManager::OnCreate() {
+    Singleton::OnCreate();
+    // Each product a block makes comes to the stand before its news goes out.
+    if (IsInstance()) GameHair::OnHairStandProduce.Subscribe(this, &HairManager::Produce);
 }
 
 GameBuilderHairSettings& HairManager::Settings() const {
@@ -27,8 +31,9 @@ GameBuilderHairSettings& HairManager::Settings() const {
 void HairManager::Init() {
     Settings().Init();
     produces.clear();
-    if (standPool) standPool->Clear();
-    if (!standPool) return;
+    IHairShelf* view = shelf;
+    if (!view) return;
+    view->Clear();
     // A record of a product or a currency that the content no longer has gets no row, and stays saved for a content
     // that has it again.
     const std::vector<std::shared_ptr<HairProduceEntry>> saved = UserManager::Instance->sl.hairProduces;
@@ -39,7 +44,7 @@ void HairManager::Init() {
                          record->hairId, record->sellCurrencyId);
             continue;
         }
-        standPool->Pop(PoolItemData(HairProduceItemData{.entry = record}));
+        view->Show(record);
     }
 }
 
@@ -50,15 +55,12 @@ void HairManager::Produce(GameHair& hair, Vec3 from) {
     if (blessed) price = PrintBigInteger::MultipleByPercent(price, idolYarrelSettings->BlessValue);
     std::shared_ptr<const HairProduceEntry> record =
         UserManager::Instance->AddProduceHair(hair.ID, hair.HairProduce.Currency->ID, price, blessed);
-    if (!standPool) return;
-    const Camera* camera = Camera::Main();
-    const Vec2 screen = camera ? camera->WorldToScreen(Vec2(from)) : Vec2(0);
-    standPool->Pop(PoolItemData(HairProduceItemData{.entry = record, .useSave = true, .saveFrom = screen}));
+    if (IHairShelf* view = shelf) view->Produce(record, from);
 }
 
 void HairManager::AutoSale() {
     const int capacity = Settings().HairProduceMaxStack;
-    if (!standPool) {
+    if (!shelf) {
         // A town without a shelf to show sells by the saved list, so that it still never holds more than it may.
         while (static_cast<int>(UserManager::Instance->sl.hairProduces.size()) >= capacity && capacity > 0) {
             const std::shared_ptr<HairProduceEntry> oldest = UserManager::Instance->sl.hairProduces.front();

@@ -9,9 +9,6 @@ class GameBuilderHairSettings;
 class GameBuilderIdolYarrelSettings;
 class GameHair;
 struct HairProduceEntry;
-namespace Palvex::Util {
-class UIPoolItem;
-}
 
 // What a shelf row does when the stand asks.
 class INewProduce {
@@ -25,11 +22,18 @@ protected:
     ~INewProduce() = default;
 };
 
-// The data of a shelf row.
-struct HairProduceItemData {
-    std::shared_ptr<const HairProduceEntry> entry;
-    bool useSave = false;  // It flies in from saveFrom before it can be tapped.
-    Vec2 saveFrom;
+// The shelf's view: a row for each product on the stand.
+class IHairShelf {
+public:
+    // Takes every row off.
+    virtual void Clear() = 0;
+    // The row of a saved product, there at once.
+    virtual void Show(std::shared_ptr<const HairProduceEntry> entry) = 0;
+    // The row of a product just made, which flies in from that place in the town before it can be tapped.
+    virtual void Produce(std::shared_ptr<const HairProduceEntry> entry, Vec3 from) = 0;
+
+protected:
+    ~IHairShelf() = default;
 };
 
 // The hair stand's shelf: the saved produced goods, their sale by tap, and the half-price sale of the oldest when the
@@ -54,11 +58,12 @@ public:
     // The shelf's rows, oldest first.
     const std::vector<INewProduce*>& Produces() const { return produces; }
 
-    Handle<Palvex::Util::UIPoolItem> standPool;
+    Handle<IHairShelf> shelf;
     GameBuilderHairSettings* hairSettings = nullptr;
     GameBuilderIdolYarrelSettings* idolYarrelSettings = nullptr;
 
 private:
+    void OnCreate() override;
     GameBuilderHairSettings& Settings() const;
 
     std::vector<INewProduce*> produces;

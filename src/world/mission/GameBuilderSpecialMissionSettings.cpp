@@ -7,12 +7,12 @@
 #include "GameBuilder/items/GameItemManager.h"
 #include "GameBuilder/products/GameHair.h"
 #include "GameBuilder/user/UserManager.h"
+#include "core/events/UnlockAlertEvents.h"
 #include "core/numbers/CustomValueManager.h"
 #include "engine/assets/ContentCheck.h"
 #include "engine/assets/Schema.h"
 #include "engine/base/Random.h"
 #include "engine/text/Localization.h"
-#include "ui/alerts/UnlockAlertEvents.h"
 
 void GameBuilderSpecialMissionSettings::Describe(Schema<GameBuilderSpecialMissionSettings>& schema) {
     schema.Extends<GameBuilderDatabaseEntry>();

@@ -6,13 +6,13 @@
 #include "GameBuilder/database/GameDatabase.h"
 #include "GameBuilder/rooms/GameRoom.h"
 #include "GameBuilder/rooms/GameRoomCharacter.h"
+#include "core/events/UnlockAlertEvents.h"
 #include "engine/base/Random.h"
 #include "engine/text/Localization.h"
-#include "ui/alerts/UnlockAlertEvents.h"
-#include "ui/displays/GameUIManager.h"
 #include "world/camera/GameBuilderCameraSettings.h"
 #include "world/people/WorldNPC.h"
 #include "world/rooms/RoomManager.h"
+#include "world/screen/TownScreen.h"
 
 // ---- Entering
 
@@ -53,7 +53,7 @@ Routine BlockRoomBehaviour::IBlockRoomEnter() {
     }
     WorldNPC* walker = WorldNPCManager::Instance->SpawnNPC(*block->RoomEnterNPC, *block->RoomEnterWaypointTemplate);
     if (!walker || !walker->Root()) co_return;
-    if (GameUIManager::Instance) GameUIManager::Instance->AllHide();
+    TownScreen::AllHide();
     GameDatabase::Instance->CameraSettings().Follow(CameraId::block, walker->Root()->Owner(),
                                                     block->RoomEnterZoomOffset, 5);
     co_await Seconds(2);

@@ -9,8 +9,8 @@
 #include "core/scenes/Statics.h"
 #include "engine/assets/Schema.h"
 #include "engine/scene/Template.h"
-#include "ui/popup/PopupManager.h"
 #include "world/rooms/Room.h"
+#include "world/screen/TownScreen.h"
 
 namespace {
 
@@ -105,13 +105,13 @@ bool RoomManager::IsEquippedDecoration(const GameRoomDecoration& decoration) con
 }
 
 void RoomManager::ShowPopupRoomTheme() {
-    if (gameRoom && PopupManager::Instance) PopupManager::Instance->ShowRoomTheme(*gameRoom);
+    if (gameRoom) TownScreen::ShowRoomTheme(*gameRoom);
 }
 
 void RoomManager::ShowPopupRoomCharacter() {
-    if (gameRoom && PopupManager::Instance) PopupManager::Instance->ShowRoomCharacter(*gameRoom);
+    if (gameRoom) TownScreen::ShowRoomCharacter(*gameRoom);
 }
 
 void RoomManager::ShowPopupRoomDecoration() {
-    if (gameRoomTheme && PopupManager::Instance) PopupManager::Instance->ShowRoomDecoration(*gameRoomTheme);
+    if (gameRoomTheme) TownScreen::ShowRoomDecoration(*gameRoomTheme);
 }

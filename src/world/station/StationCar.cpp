@@ -18,9 +18,9 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Template.h"
 #include "engine/text/WorldText.h"
-#include "ui/markers/ActiveNotiManager.h"
 #include "world/cars/WorldCarManager.h"
 #include "world/effects/VisualEffectsManager.h"
+#include "world/screen/TownScreen.h"
 
 // ---- Lane and gold timers
 
@@ -160,10 +160,8 @@ void StationCarRoot::OnStart() {
     if (StationCarReward* reward = bubble.GetInChildren<StationCarReward>(Inactive::Include)) {
         reward->SetItem(*this, *pickReward.item, pickReward.amount);
     }
-    if (ActiveNotiManager::Instance) {
-        activeNoti = ActiveNotiManager::Instance->Add("stationcar");
-        if (IActiveNoti* noti = activeNoti) noti->AddTarget(Owner());
-    }
+    activeNoti = TownScreen::AddActiveNoti("stationcar");
+    if (IActiveNoti* noti = activeNoti) noti->AddTarget(Owner());
 }
 
 void StationCarRoot::OnDestroy() {

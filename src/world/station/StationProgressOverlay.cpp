@@ -12,7 +12,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Object.h"
-#include "ui/animation/FrameAnimations.h"
+#include "world/effects/FramePlayer.h"
 
 void StationProgressOverlay::Describe(Schema<StationProgressOverlay>& schema) {
     schema.Required("root", &StationProgressOverlay::root);

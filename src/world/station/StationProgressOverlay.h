@@ -8,7 +8,7 @@
 class GameStation;
 class Material;
 class Sprite;
-class SpriteAnimation;
+class FramePlayer;
 class SpriteRenderer;
 
 // The station run's bar over the station block: it fills while the car is away and completes the run once its end
@@ -32,7 +32,7 @@ private:
 
     Handle<Object> root;
     Material* material = nullptr;  // Its "_Progress" carries the progress.
-    Handle<SpriteAnimation> carAnimation;
+    Handle<FramePlayer> carAnimation;
     Vec3 carPosition;
     Curve carPositionCurve;  // Progress to the small car's x.
     Handle<Object> completedText;

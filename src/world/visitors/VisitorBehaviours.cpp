@@ -5,6 +5,7 @@
 
 #include "GameBuilder/blocks/GameBlock.h"
 #include "GameBuilder/database/GameDatabase.h"
+#include "core/events/UnlockAlertEvents.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Schema.h"
 #include "engine/base/Random.h"
@@ -13,10 +14,9 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Template.h"
 #include "engine/text/Localization.h"
-#include "ui/alerts/UnlockAlertEvents.h"
-#include "ui/markers/ActiveNotiManager.h"
 #include "world/camera/GameBuilderCameraSettings.h"
 #include "world/effects/VisualEffectsManager.h"
+#include "world/screen/TownScreen.h"
 #include "world/visitors/GameBuilderFlyingTobboSettings.h"
 #include "world/visitors/GameBuilderIdolYarrelSettings.h"
 #include "world/visitors/GameBuilderPimsyPresentSettings.h"
@@ -130,7 +130,7 @@ void FlyingTobbo::Show() {
 }
 
 void FlyingTobbo::OnStart() {
-    if (ActiveNotiManager::Instance) activeNoti = ActiveNotiManager::Instance->Add("tobbo");
+    activeNoti = TownScreen::AddActiveNoti("tobbo");
     flyingTobboSettings->OnFlyingTobboTargeted.Subscribe(this, &FlyingTobbo::FlyingTobboTargeted);
 }
 

@@ -1,9 +1,9 @@
+#include "core/events/UnlockAlertEvents.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Text.h"
 #include "support/EngineTest.h"
 #include "ui/alerts/TextAlertEvents.h"
 #include "ui/alerts/UIUnlockAlert.h"
-#include "ui/alerts/UnlockAlertEvents.h"
 
 namespace {
 

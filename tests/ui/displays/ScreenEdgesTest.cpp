@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "GameBuilder/user/UserManager.h"
+#include "core/events/UnlockAlertEvents.h"
 #include "engine/assets/Assets.h"
 #include "engine/input/Pointers.h"
 #include "engine/render/Camera.h"
@@ -15,7 +16,6 @@
 #include "engine/text/WorldText.h"
 #include "playtest/Sight.h"
 #include "support/GameTest.h"
-#include "ui/alerts/UnlockAlertEvents.h"
 #include "world/areas/BlockSite.h"
 #include "world/areas/Unopen.h"
 #include "world/blocks/BlockRoot.h"

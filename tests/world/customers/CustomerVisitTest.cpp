@@ -3,11 +3,11 @@
 #include "GameBuilder/database/GameDatabase.h"
 #include "GameBuilder/people/GameNPC.h"
 #include "GameBuilder/user/UserManager.h"
+#include "core/events/UnlockAlertEvents.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteSet.h"
 #include "engine/scene/Stage.h"
 #include "support/GameTest.h"
-#include "ui/alerts/UnlockAlertEvents.h"
 #include "world/npc/NPCRoot.h"
 
 namespace {

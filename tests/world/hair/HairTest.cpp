@@ -1,13 +1,14 @@
 #include "GameBuilder/products/GameHair.h"
 #include "GameBuilder/user/ListRecords.h"
 #include "GameBuilder/user/SingleRecords.h"
+#include "core/events/TutorialEvents.h"
 #include "core/numbers/PrintBigInteger.h"
 #include "core/pools/IPoolItem.h"
 #include "core/pools/UIPoolItem.h"
 #include "core/time/GameTimer.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/scene/Stage.h"
-#include "tutorial/core/TutorialEvents.h"
+#include "ui/hair/UIHairShelf.h"
 #include "world/WorldFixture.h"
 #include "world/hair/GameBuilderHairSettings.h"
 #include "world/tvhouse/GameBuilderTVHouseSettings.h"
@@ -46,8 +47,8 @@ protected:
 
     void BootWithShelf() {
         Boot(false);
-        Object& shelf = Spawn(R"({"UIPoolItem": {"prefab": "Test/ShelfRow"}})");
-        HairManager::Instance->standPool = shelf.Get<UIPoolItem>();
+        Object& shelf = Spawn(R"({"UIPoolItem": {"prefab": "Test/ShelfRow"}, "UIHairShelf": {"standPool": "."}})");
+        HairManager::Instance->shelf = shelf.Get<UIHairShelf>();
         BlockManager::Instance->Init();
         AreaManager::Instance->Init();
         HairManager::Instance->Init();
@@ -89,8 +90,8 @@ TEST_F(HairTest, TheShelfComesBackWholeAndSkipsWhatTheContentLacks) {
     // As a save from a content that had one more product would hold it.
     User().sl.hairProduces.push_back(
         std::make_shared<HairProduceEntry>(HairProduceEntry{.hairId = 4242, .sellCurrencyId = 1}));
-    Object& shelf = Spawn(R"({"UIPoolItem": {"prefab": "Test/ShelfRow"}})");
-    HairManager::Instance->standPool = shelf.Get<UIPoolItem>();
+    Object& shelf = Spawn(R"({"UIPoolItem": {"prefab": "Test/ShelfRow"}, "UIHairShelf": {"standPool": "."}})");
+    HairManager::Instance->shelf = shelf.Get<UIHairShelf>();
     HairManager::Instance->Init();
 
     EXPECT_EQ(Rows().size(), 14u) << "an overfull shelf loads whole";

@@ -5,8 +5,8 @@
 #include "GameBuilder/quests/GameQuest.h"
 #include "GameBuilder/quests/GameTask.h"
 #include "core/events/GameEvents.h"
+#include "core/events/UnlockAlertEvents.h"
 #include "engine/scene/Object.h"
-#include "ui/alerts/UnlockAlertEvents.h"
 #include "world/blocks/BlockComponents.h"
 #include "world/treasure/GameBuilderTreasureBoxSettings.h"
 

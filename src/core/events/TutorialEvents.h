@@ -4,7 +4,7 @@
 
 class TutorialTrigger;
 
-// The news of the tutorial's steps and pointers.
+// The news of the tutorial's steps and pointers, which the town hears too.
 struct TutorialEvents {
     // A pointer asks for the step of that id to complete.
     static inline Event<::TutorialTrigger&, int> OnTutorialTrigger;
