@@ -104,7 +104,8 @@ void Animator::UpdateAll(std::span<const Rect> views) {
     // Spreads the unseen over the frames of a stride.
     static int spread = 0;
     animators.ForEach([views](Animator& animator) {
-        if (!animator.Playback()) return;
+        // Made once, on the first frame; from then on every frame of every animator finds it.
+        if (!animator.playback && !animator.Playback()) return;
         const float seconds =
             std::max((animator.unscaled ? Time::UnscaledDelta() : Time::Delta()) * animator.speed, 0.0f);
         if (animator.framesToSkip > 0) {

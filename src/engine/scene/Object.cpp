@@ -184,6 +184,14 @@ void Object::SetPosition(Vec3 value) {
     SetLocalPosition(parent ? parent->ToLocal(value) - Vec3(AnchorPoint(), 0) : value);
 }
 
+Vec3 Object::Position() const {
+    if (!stale || !parent) return Vec3(WorldMatrix()[3]);
+    // The last column of the world matrix alone, as a refresh would make it: whoever needs the axes too refreshes.
+    const Mat4& outer = parent->WorldMatrix();
+    const Vec3 place = position + Vec3(AnchorPoint(), 0);
+    return Vec3(outer[0] * place.x + outer[1] * place.y + outer[2] * place.z + outer[3]);
+}
+
 Vec3 Object::WorldScale() const {
     return parent ? parent->WorldScale() * scale : scale;
 }
@@ -195,8 +203,10 @@ Vec3 Object::WorldRotation() const {
 
 Vec3 Object::ToLocal(Vec3 worldPoint) const {
     const Vec3 inParent = parent ? parent->ToLocal(worldPoint) : worldPoint;
-    // A row vector times a rotation undoes it.
-    return DivideOr((inParent - position - Vec3(AnchorPoint(), 0)) * RotationMatrix(rotation), scale, Vec3(0));
+    Vec3 local = inParent - position - Vec3(AnchorPoint(), 0);
+    // A row vector times a rotation undoes it. Most objects are neither turned nor scaled, and then nothing is undone.
+    if (rotation != Vec3(0)) local = local * RotationMatrix(rotation);
+    return scale == Vec3(1) ? local : DivideOr(local, scale, Vec3(0));
 }
 
 void Object::SetAnchoring(const Anchoring& value) {
@@ -231,13 +241,23 @@ void Object::Invalidate() {
 }
 
 void Object::Refresh() const {
-    const glm::mat3 turn = RotationMatrix(rotation);
-    world = Mat4(glm::vec4(turn[0] * scale.x, 0), glm::vec4(turn[1] * scale.y, 0), glm::vec4(turn[2] * scale.z, 0),
-                 glm::vec4(position + Vec3(AnchorPoint(), 0), 1));
+    const Vec3 place = position + Vec3(AnchorPoint(), 0);
     size = anchoring.size;
-    if (parent) {
-        world = parent->WorldMatrix() * world;
+    if (parent && rotation == Vec3(0)) {
+        // Unturned, the axes are the parent's scaled and the place is the parent's matrix times it: a quarter of the
+        // full product, and the same numbers.
+        const Mat4& outer = parent->WorldMatrix();
+        world = Mat4(outer[0] * scale.x, outer[1] * scale.y, outer[2] * scale.z,
+                     outer[0] * place.x + outer[1] * place.y + outer[2] * place.z + outer[3]);
         size += (anchoring.max - anchoring.min) * parent->size;
+    } else {
+        const glm::mat3 turn = RotationMatrix(rotation);
+        world = Mat4(glm::vec4(turn[0] * scale.x, 0), glm::vec4(turn[1] * scale.y, 0), glm::vec4(turn[2] * scale.z, 0),
+                     glm::vec4(place, 1));
+        if (parent) {
+            world = parent->WorldMatrix() * world;
+            size += (anchoring.max - anchoring.min) * parent->size;
+        }
     }
     stale = false;
     ++placementStamp;

@@ -89,7 +89,7 @@ public:
     Vec3 LocalScale() const { return scale; }
     void SetLocalScale(Vec3 value);
 
-    Vec3 Position() const { return Vec3(WorldMatrix()[3]); }
+    Vec3 Position() const;
     void SetPosition(Vec3 value);
     // Keeps z.
     void SetPosition(Vec2 value) { SetPosition(Vec3(value, Position().z)); }
