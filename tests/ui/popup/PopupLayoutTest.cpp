@@ -294,11 +294,16 @@ bool Inside(const Object& inner, const Object& outer) {
     return outer.WorldRect().Union(inner.WorldRect()) == outer.WorldRect();
 }
 
-class PopupPiecesTest : public GameTest {};
+// The pieces are measured in the pixels of the window the layout is drawn for.
+class PopupPiecesTest : public GameTest {
+protected:
+    PopupPiecesTest() {
+        options.launch.width = 1280;
+        options.launch.height = 720;
+    }
+};
 
 TEST_F(PopupPiecesTest, ThePicturesButtonsStandClearOfItsFrameAndOfTheToastThatSaysItIsKept) {
-    options.launch.width = 1280;
-    options.launch.height = 720;
     Launch("midgame");
     Play("town\ntap CaptureButton\nwait 1\ntap ShootButton\nwait 1.5\ntap SaveButton\nwait 0.5");
     const Object& frame = Seen("CapturePreviewPopup/Panel/Body/PictureFrame");
@@ -311,8 +316,6 @@ TEST_F(PopupPiecesTest, ThePicturesButtonsStandClearOfItsFrameAndOfTheToastThatS
 }
 
 TEST_F(PopupPiecesTest, TheFairgroundGamesKeepTheirColumnOnItsPanelAndTheLapTicketsApart) {
-    options.launch.width = 1280;
-    options.launch.height = 720;
     Launch("complete");
     Play("town\ntap MenuButton\nwait 0.5\ntap MonopolyButton\nwait 1");
     const Object& dice = Seen("MonopolyPopup/Panel/Body/Side");
