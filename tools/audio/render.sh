@@ -8,6 +8,8 @@
 #   % length: 0.4           seconds, the closing fade included
 #   % level: -6             optional, dB against the common level; what is heard often is quieter
 #   % shape: lowpass 2500   optional, further sox effects
+# A tune's score may set the quality of its Ogg file, 2 when not set; a long tune takes a lower one to stay small:
+#   % quality: 0
 set -euo pipefail
 shopt -s inherit_errexit
 export LC_ALL=C
@@ -63,9 +65,11 @@ encode() {
 }
 
 render_music() {
+    local quality
+    quality=$(setting quality)
     synthesise -o synth.reverb.room-size=0.55 -o synth.reverb.level=0.7
     sox -V1 "$work/raw.wav" "$work/cut.wav" treble -2 reverse silence 1 0.01 -66d fade 0.6 reverse pad 0 0.5
-    encode "$1" 'RMS lev dB' "$MUSIC_LEVEL" 2
+    encode "$1" 'RMS lev dB' "$MUSIC_LEVEL" "${quality:-2}"
 }
 
 render_effect() {
