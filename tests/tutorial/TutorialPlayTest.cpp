@@ -146,41 +146,49 @@ TEST_F(TutorialPlayTest, APlayerWhoBuysAnotherBlockFirstCanStillFinish) {
     Follow(true, [](const std::string&) { return false; });
 }
 
-TEST_F(TutorialPlayTest, TheOpeningsHandsAndWordsLeaveWhatTheyShowInSight) {
-    struct Case {
-        int width, height;
-        const char* language;
-    };
-    for (const Case c : {Case{1024, 768, "ko"}, Case{1280, 720, "en"}, Case{900, 700, "en"}}) {
-        SCOPED_TRACE(fmt::format("{}x{} {}", c.width, c.height, c.language));
-        options.launch.width = c.width;
-        options.launch.height = c.height;
-        options.language = c.language;
-        Launch();
-        Play("town\ntap BuildButton\nuntil SalonHand 3");
-        // The salon's card says what it makes just above the button where the hand bobs.
-        const std::optional<Rect> words = Seen("BlockRow/Description");
-        ASSERT_TRUE(words);
-        for (int frame = 0; frame < 40; ++frame) {
-            const std::optional<Rect> hand = Seen("SalonHand");
-            ASSERT_TRUE(hand);
-            EXPECT_FALSE(hand->Overlaps(*words)) << "frame " << frame;
-            Play("wait 0.0167");
-        }
-        // As the first wig is made the view closes on the salon, with the new regular's banner above it.
-        Play(
-            "tap BlockRow/BuyButton\nuntil Crate-production/TutorialHand 10\nwait 1\ntap Crate-production\n"
-            "until SellWig/Guide/Bubble 15\nwait 1");
-        const std::optional<Rect> salon = Seen("BlockRoot/curl-salon");
-        const std::optional<Rect> banner = Seen("UnlockBanner/Banner/Message");
-        ASSERT_TRUE(salon && banner);
-        for (const char* part : {"SellWig/Guide/Bubble", "SellWig/Guide/Maple"}) {
-            const std::optional<Rect> seen = Seen(part);
-            ASSERT_TRUE(seen) << part;
-            EXPECT_FALSE(seen->Overlaps(*salon)) << part << " on the salon";
-            EXPECT_FALSE(seen->Overlaps(*banner)) << part << " on the banner";
-        }
+struct Window {
+    int width, height;
+    const char* language;
+};
+
+// On a data folder of its own for each window, since each starts a new game.
+class TutorialSightTest : public TutorialPlayTest, public testing::WithParamInterface<Window> {};
+
+TEST_P(TutorialSightTest, TheOpeningsHandsAndWordsLeaveWhatTheyShowInSight) {
+    const Window c = GetParam();
+    options.launch.width = c.width;
+    options.launch.height = c.height;
+    options.language = c.language;
+    Launch();
+    Play("town\ntap BuildButton\nuntil SalonHand 3");
+    // The salon's card says what it makes just above the button where the hand bobs.
+    const std::optional<Rect> words = Seen("BlockRow/Description");
+    ASSERT_TRUE(words);
+    for (int frame = 0; frame < 40; ++frame) {
+        const std::optional<Rect> hand = Seen("SalonHand");
+        ASSERT_TRUE(hand);
+        EXPECT_FALSE(hand->Overlaps(*words)) << "frame " << frame;
+        Play("wait 0.0167");
+    }
+    // As the first wig is made the view closes on the salon, with the new regular's banner above it.
+    Play(
+        "tap BlockRow/BuyButton\nuntil Crate-production/TutorialHand 10\nwait 1\ntap Crate-production\n"
+        "until SellWig/Guide/Bubble 15\nwait 1");
+    const std::optional<Rect> salon = Seen("BlockRoot/curl-salon");
+    const std::optional<Rect> banner = Seen("UnlockBanner/Banner/Message");
+    ASSERT_TRUE(salon && banner);
+    for (const char* part : {"SellWig/Guide/Bubble", "SellWig/Guide/Maple"}) {
+        const std::optional<Rect> seen = Seen(part);
+        ASSERT_TRUE(seen) << part;
+        EXPECT_FALSE(seen->Overlaps(*salon)) << part << " on the salon";
+        EXPECT_FALSE(seen->Overlaps(*banner)) << part << " on the banner";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, TutorialSightTest,
+                         testing::Values(Window{1024, 768, "ko"}, Window{1280, 720, "en"}, Window{900, 700, "en"}),
+                         [](const testing::TestParamInfo<Window>& info) {
+                             return fmt::format("{}x{}{}", info.param.width, info.param.height, info.param.language);
+                         });
 
 }  // namespace
