@@ -4,6 +4,7 @@
 
 #include "GameBuilder/database/GameDatabase.h"
 #include "GameBuilder/user/UserManager.h"
+#include "engine/input/Pointers.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Object.h"
@@ -23,6 +24,12 @@ protected:
 
     static bool Cleared(int id) { return UserManager::Instance->IsTutorialCleared(id); }
     static int ClearedCount() { return static_cast<int>(UserManager::Instance->GetTutorial().clearIds.size()); }
+
+    // Where it shows on screen; nothing if it does not.
+    static std::optional<Rect> Seen(std::string_view name) {
+        const Object* seen = Sight::Visible(name);
+        return seen ? Pointers::VisibleRect(*seen) : std::nullopt;
+    }
 
     static std::string TapAt(const Object& target) {
         const Vec2 at = Sight::Flip(target.WorldRect().Centre());
@@ -138,5 +145,50 @@ TEST_F(TutorialPlayTest, APlayerWhoBuysAnotherBlockFirstCanStillFinish) {
     ASSERT_TRUE(UserManager::Instance->GetBlock(5).amount > 0) << "bought the yarn house";
     Follow(true, [](const std::string&) { return false; });
 }
+
+struct Window {
+    int width, height;
+    const char* language;
+};
+
+// On a data folder of its own for each window, since each starts a new game.
+class TutorialSightTest : public TutorialPlayTest, public testing::WithParamInterface<Window> {};
+
+TEST_P(TutorialSightTest, TheOpeningsHandsAndWordsLeaveWhatTheyShowInSight) {
+    const Window c = GetParam();
+    options.launch.width = c.width;
+    options.launch.height = c.height;
+    options.language = c.language;
+    Launch();
+    Play("town\ntap BuildButton\nuntil SalonHand 3");
+    // The salon's card says what it makes just above the button where the hand bobs.
+    const std::optional<Rect> words = Seen("BlockRow/Description");
+    ASSERT_TRUE(words);
+    for (int frame = 0; frame < 40; ++frame) {
+        const std::optional<Rect> hand = Seen("SalonHand");
+        ASSERT_TRUE(hand);
+        EXPECT_FALSE(hand->Overlaps(*words)) << "frame " << frame;
+        Play("wait 0.0167");
+    }
+    // As the first wig is made the view closes on the salon, with the new regular's banner above it.
+    Play(
+        "tap BlockRow/BuyButton\nuntil Crate-production/TutorialHand 10\nwait 1\ntap Crate-production\n"
+        "until SellWig/Guide/Bubble 15\nwait 1");
+    const std::optional<Rect> salon = Seen("BlockRoot/curl-salon");
+    const std::optional<Rect> banner = Seen("UnlockBanner/Banner/Message");
+    ASSERT_TRUE(salon && banner);
+    for (const char* part : {"SellWig/Guide/Bubble", "SellWig/Guide/Maple"}) {
+        const std::optional<Rect> seen = Seen(part);
+        ASSERT_TRUE(seen) << part;
+        EXPECT_FALSE(seen->Overlaps(*salon)) << part << " on the salon";
+        EXPECT_FALSE(seen->Overlaps(*banner)) << part << " on the banner";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, TutorialSightTest,
+                         testing::Values(Window{1024, 768, "ko"}, Window{1280, 720, "en"}, Window{900, 700, "en"}),
+                         [](const testing::TestParamInfo<Window>& info) {
+                             return fmt::format("{}x{}{}", info.param.width, info.param.height, info.param.language);
+                         });
 
 }  // namespace

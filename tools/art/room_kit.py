@@ -13,7 +13,7 @@ import contours
 from building_kit import *
 
 HALF_WIDTH, HALF_HEIGHT = 2000, 580
-CEILING = -500
+CEILING = -470  # low enough that the ceiling and its moulding show whole below the top of the view, at -540
 BASE = -20
 CORNER = 1000  # where the back wall meets the side walls, just past the sides of a 16:9 view
 TILES = 820  # the half width across which a floor's boards and tiles are laid out
@@ -114,9 +114,12 @@ def back_wall(colour, *patterns, lower=None, lower_patterns=()):
 
 
 def cornice(colour):
-    return [rect(-HALF_WIDTH - 10, -HALF_HEIGHT - 20, 2 * HALF_WIDTH + 20, CEILING + HALF_HEIGHT + 20, colour, 0, 0),
-            rect(-HALF_WIDTH - 10, CEILING - 18, 2 * HALF_WIDTH + 20, 22, light(colour), 6, 3.5),
-            line(f"M{-HALF_WIDTH} {CEILING - 40}H{HALF_WIDTH}", shade(colour), 3)]
+    """The strip of ceiling over the back wall, a shade darker, and the moulding of two steps along its foot, all wholly
+    in view: the camera keeps its height in any window, so nothing of them meets the top edge."""
+    return [rect(-HALF_WIDTH - 10, -HALF_HEIGHT - 20, 2 * HALF_WIDTH + 20, CEILING + HALF_HEIGHT + 20,
+                 mix(colour, INK, 0.1), 0, 0),
+            rect(-HALF_WIDTH - 10, CEILING - 34, 2 * HALF_WIDTH + 20, 18, colour, 0, 3),
+            rect(-HALF_WIDTH - 10, CEILING - 18, 2 * HALF_WIDTH + 20, 22, light(colour), 6, 3.5)]
 
 
 def skirting(colour):

@@ -36,14 +36,24 @@ void UITextAlert::OnCreate() {
 
 void UITextAlert::OnEnable() {
     TextAlertEvents::OnTextAlertShow.Subscribe(this, &UITextAlert::TextAlertShow);
+    TextAlertEvents::OnReasonShow.Subscribe(this, &UITextAlert::ReasonShow);
 }
 
 void UITextAlert::OnDisable() {
     TextAlertEvents::OnTextAlertShow.Unsubscribe(this, &UITextAlert::TextAlertShow);
+    TextAlertEvents::OnReasonShow.Unsubscribe(this, &UITextAlert::ReasonShow);
 }
 
 void UITextAlert::TextAlertShow(const std::string& text) {
     PlayUISound(audioClip);
+    Present(text);
+}
+
+void UITextAlert::ReasonShow(const std::string& text) {
+    Present(text);
+}
+
+void UITextAlert::Present(const std::string& text) {
     const bool overPopup = overPopupsY && PopupManager::Instance && PopupManager::Instance->PopupCount() > 0;
     const Vec3 area = Owner().LocalPosition();
     Owner().SetLocalPosition(Vec3(area.x, overPopup ? *overPopupsY : ownY, area.z));

@@ -19,8 +19,12 @@ public:
     static void Describe(Schema<UITextAlert>& schema);
 
     void TextAlertShow(const std::string& text);
+    // Without the sound: the press that it explains was refused with a sound of its own.
+    void ReasonShow(const std::string& text);
 
 private:
+    void Present(const std::string& text);
+
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;

@@ -9,6 +9,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/render/Sprite.h"
+#include "ui/UISound.h"
 #include "ui/popup/PopupManager.h"
 #include "world/rooms/RoomManager.h"
 
@@ -101,6 +102,7 @@ void HUDWorld::ClickNotice() {
 void HUDRoom::Describe(Schema<HUDRoom>& schema) {
     schema.Extends<HUDBase>();
     schema.Required("canvasGroup", &HUDRoom::canvasGroup);
+    schema.Field("backSound", &HUDRoom::backSound);
     schema.Method("ClickBack", &HUDRoom::ClickBack);
     schema.Method("ClickCapture", &HUDRoom::ClickCapture);
     schema.Method("ClickTheme", &HUDRoom::ClickTheme);
@@ -118,6 +120,11 @@ void HUDRoom::Init() {
 
 void HUDRoom::Fade(bool value) {
     FadeDisplay(*canvasGroup, value);
+}
+
+void HUDRoom::OnBackKey() {
+    PlayUISound(backSound);
+    ClickBack();
 }
 
 void HUDRoom::ClickBack() {

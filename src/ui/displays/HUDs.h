@@ -5,6 +5,7 @@
 #include "core/backkey/BackKeySystem.h"
 #include "engine/scene/Component.h"
 
+class AudioClip;
 class CanvasGroup;
 class Image;
 class Sprite;
@@ -62,7 +63,8 @@ public:
     static void Describe(Schema<HUDRoom>& schema);
 
     void Fade(bool value);
-    void OnBackKey() override { ClickBack(); }
+    // Sounds as the back button does, since the change of scene that follows is silent.
+    void OnBackKey() override;
 
     void ClickBack();
     void ClickCapture() {}
@@ -76,6 +78,7 @@ private:
     void Init() override;
 
     Handle<CanvasGroup> canvasGroup;
+    AudioClip* backSound = nullptr;
 };
 
 // The intro's progress bar and loading message.

@@ -121,6 +121,8 @@ void UIOverlayMenuRoom::Init() {
     const bool locked = Locked();
     image->color = locked ? colorLock : colorNormal;
     if (lockImage) lockImage->SetActive(locked);
+    // The door sounds only when it opens; a locked one answers with the refusal.
+    if (Button* own = OwnButton()) own->silent = locked;
 }
 
 void UIOverlayMenuRoom::Action() {
@@ -128,7 +130,8 @@ void UIOverlayMenuRoom::Action() {
     if (Locked()) {
         const GameBlock* needed = block->RoomOpenRequirementBlock;
         const std::string name = needed ? Localization::Translate(needed->entryDisplayName) : std::string();
-        TextAlertEvents::Show(Localization::Translate("F_Need", {{"TARGET", name}}));
+        if (Button* own = OwnButton()) own->Refuse();
+        TextAlertEvents::ShowReason(Localization::Translate("F_Need", {{"TARGET", name}}));
         return;
     }
     block->EnterRoom();

@@ -31,6 +31,7 @@ protected:
     // Prepares the look for the block.
     virtual void Init() {}
     virtual void Action() = 0;
+    Button* OwnButton() const { return button.Get(); }
 
     GameBlock* block = nullptr;
 

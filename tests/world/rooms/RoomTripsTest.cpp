@@ -1,4 +1,6 @@
+#include <set>
 #include <string>
+#include <vector>
 
 #include "GameBuilder/database/GameDatabase.h"
 #include "GameBuilder/rooms/GameRoomCharacter.h"
@@ -9,6 +11,7 @@
 #include "core/faders/LoadingScreenManager.h"
 #include "core/scenes/Statics.h"
 #include "devtools/cheats/TestManager.h"
+#include "engine/audio/Audio.h"
 #include "engine/base/Event.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scenes.h"
@@ -29,6 +32,19 @@ constexpr std::string_view leaveByEscape = "key Escape\nuntil HUDWorld/BuildButt
 
 class RoomTripsTest : public GameTest {
 protected:
+    // The sounds that answer the player since the last call; the town's own (coins, wigs, horns) are left aside.
+    static std::vector<std::string> Answers() {
+        static const std::set<std::string> answers{
+            "Audio/Effects/door",        "Audio/Effects/back",    "Audio/Effects/tap",
+            "Audio/Effects/denied",      "Audio/Effects/toast",   "Audio/Effects/popup-open",
+            "Audio/Effects/popup-close", "Audio/Effects/sheep-1", "Audio/Effects/unlock"};
+        std::vector<std::string> found;
+        for (const Audio::Sounding& sound : Audio::TakeSounded()) {
+            if (answers.contains(sound.clip)) found.push_back(sound.clip.substr(sound.clip.rfind('/') + 1));
+        }
+        return found;
+    }
+
     static std::string Hearts() { return UserManager::Instance->GetCurrency(2).amount; }
     static std::string Coins() { return UserManager::Instance->GetCurrency(1).amount; }
 };
@@ -124,6 +140,29 @@ TEST_F(RoomTripsTest, AThemeCardLeavesItsThemeWhenItGoesWhileOnShow) {
     for (Object* row : Stage::FindAll("ThemeRow")) row->Destroy();
     Play("wait 0.1\n");
     EXPECT_FALSE(conservatory.OnRoomThemePurchased.HasListeners());
+}
+
+TEST_F(RoomTripsTest, EachWayInAndOutOfARoomAndALockedDoorAnswersWithOneSound) {
+    using Clips = std::vector<std::string>;
+    Launch("rooms");
+    Play("town\nwait 1\ntap BlockRoot/curl-salon\nuntil OverlayMenu/Row/OverlayRoom\n");
+    Answers();
+    Play("tap OverlayMenu/Row/OverlayRoom\nuntil HUDRoom/BackButton 10\nwait 3\n");
+    EXPECT_EQ(Answers(), Clips{"door"}) << "going in, the cover between adds nothing";
+    Play(leaveByButton);
+    EXPECT_EQ(Answers(), Clips{"back"}) << "the back button";
+    Play(enter);
+    Answers();
+    Play(leaveByEscape);
+    EXPECT_EQ(Answers(), Clips{"back"}) << "the back key";
+
+    // The tea room stays shut until the bun bakery stands.
+    Launch("shop-and-box");
+    Play("town\nwait 1\ntap BlockRoot/tea-garden\nuntil OverlayMenu/Row/OverlayRoom\n");
+    Answers();
+    Play("tap OverlayMenu/Row/OverlayRoom\nwait 0.5\nexpect ToastPanel/Message \"Needs Bun bakery\"\nwait 2\n");
+    EXPECT_EQ(Answers(), Clips{"denied"}) << "the refusal, and its reason in silence";
+    EXPECT_EQ(Scenes::Current(), SceneNames::town);
 }
 
 }  // namespace
