@@ -88,15 +88,13 @@ void RegisterUITypes(TypeRegistry& types) {
     types.Add<RedDotBehaviour, UITabController, UIVerticalTab>();
     types.Add<GameBuilderMusicSettings, UIPopupBGM, UIPoolBGM, UIItemBGM, UIBGMProgressBar>();
     GameDatabase::AddSettings<GameBuilderMusicSettings>("Settings/Music_SETTINGS");
-    types.Add<UIItemMenuBank, UIItemMenuBGM, UIItemMenuCloud, UIItemMenuZandler, UIItemMenuMail, UIItemMenuMonopoly>();
-    types.Add<UIItemMenuRecipe, UIItemMenuStation, UIItemMenuVIP, UIItemMenuIdolYarrel>();
+    types.Add<UIItemMenuShowPopup, UIItemMenuCloud, UIItemMenuIdolYarrel>();
     types.Add<UIPopupCollection, UIItemCollection, UIItemCollectionObjective>();
     types.Add<UIBlockClickBehaviour, UIBlockOverlayMenuBehaviour, UIOverlayMenuLevel, UIOverlayMenuRoom>();
     types.Add<UIOverlayMenuBlockCustomer, BlockCustomerCompleteOverlay, UIBlockCustomerLevelUp>();
     types.Add<UIPopupBlockCustomerBehaviour, UIPopupBlockCustomerStepBehaviour, UIItemBlockCustomerStep>();
     types.Add<UIOverlayMenuBless, UIOverlayMenuFlyingTobbo, UIOverlayMenuIdolYarrel, UIOverlayMenuPimsyPresent>();
-    types.Add<UIOverlayMenuBox, UIOverlayMenuVIP, UIOverlayMenuBGM, UIOverlayMenuMonopoly, UIOverlayMenuZandler>();
-    types.Add<UIOverlayMenuZandlerShop, UIOverlayMenuSpecialMission, UIOverlayMenuStation, UIOverlayRecipe>();
+    types.Add<UIOverlayMenuShowPopup>();
     types.Add<UIControlSounds>();
     types.Add<ShowPopupButton, ButtonSounds, UIButton, SpriteSwapper, SpriteSwapButton, UIBaseButton, UITextButton>();
     types.Add<UICurrency, UIProgressBar, UIValueItem, AppVersion, ImageStretch, UITouchStateBehaviour>();

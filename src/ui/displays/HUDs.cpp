@@ -15,10 +15,6 @@
 
 namespace {
 
-void ShowPopup(PopupType type) {
-    if (PopupManager::Instance) PopupManager::Instance->Show(type);
-}
-
 // Input goes at once; the alpha follows.
 void FadeDisplay(CanvasGroup& group, bool value) {
     group.takesInput = !value;
@@ -36,13 +32,6 @@ void HUDWorld::Describe(Schema<HUDWorld>& schema) {
     schema.Extends<HUDBase>();
     schema.Required("canvasGroup", &HUDWorld::canvasGroup);
     schema.Field("onInit", &HUDWorld::onInit);
-    schema.Method("ClickBlockList", &HUDWorld::ClickBlockList);
-    schema.Method("ClickHairList", &HUDWorld::ClickHairList);
-    schema.Method("ClickQuest", &HUDWorld::ClickQuest);
-    schema.Method("ClickMenu", &HUDWorld::ClickMenu);
-    schema.Method("ClickSetting", &HUDWorld::ClickSetting);
-    schema.Method("ClickShop", &HUDWorld::ClickShop);
-    schema.Method("ClickNotice", &HUDWorld::ClickNotice);
     schema.Method("ClickCapture", &HUDWorld::ClickCapture);
 }
 
@@ -68,35 +57,7 @@ void HUDWorld::TakeInput(bool on) {
 }
 
 void HUDWorld::OnBackKey() {
-    ShowPopup(PopupType::Exit);
-}
-
-void HUDWorld::ClickBlockList() {
-    ShowPopup(PopupType::BlockList);
-}
-
-void HUDWorld::ClickHairList() {
-    ShowPopup(PopupType::HairList);
-}
-
-void HUDWorld::ClickQuest() {
-    ShowPopup(PopupType::Quest);
-}
-
-void HUDWorld::ClickMenu() {
-    ShowPopup(PopupType::Menu);
-}
-
-void HUDWorld::ClickSetting() {
-    ShowPopup(PopupType::Setting);
-}
-
-void HUDWorld::ClickShop() {
-    ShowPopup(PopupType::ShopList);
-}
-
-void HUDWorld::ClickNotice() {
-    ShowPopup(PopupType::Notice);
+    if (PopupManager::Instance) PopupManager::Instance->Show(PopupType::Exit);
 }
 
 void HUDRoom::Describe(Schema<HUDRoom>& schema) {

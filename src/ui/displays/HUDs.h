@@ -26,7 +26,8 @@ protected:
     virtual void Init() {}
 };
 
-// The town's display: its buttons and, with the navigation beside it, its counters.
+// The town's display: its buttons and, with the navigation beside it, its counters. Each button that opens a popup
+// names the popup's kind in the display's content.
 class HUDWorld final : public HUDBase, public IBackKeyListener {
 public:
     static void Describe(Schema<HUDWorld>& schema);
@@ -37,13 +38,6 @@ public:
     void TakeInput(bool on);
     void OnBackKey() override;
 
-    void ClickBlockList();
-    void ClickHairList();
-    void ClickQuest();
-    void ClickMenu();
-    void ClickSetting();
-    void ClickShop();
-    void ClickNotice();
     void ClickCapture() {}
 
     // Raised by Init, for what refreshes with the display (the quick level-up button).

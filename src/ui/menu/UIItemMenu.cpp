@@ -13,14 +13,6 @@
 #include "world/tvhouse/GameBuilderTVHouseSettings.h"
 #include "world/visitors/GameBuilderIdolYarrelSettings.h"
 
-namespace {
-
-void ShowPopup(PopupType type) {
-    if (PopupManager::Instance) PopupManager::Instance->Show(type);
-}
-
-}  // namespace
-
 void UIItemMenu::Describe(Schema<UIItemMenu>& schema) {
     schema.Required("lockPanel", &UIItemMenu::lockPanel);
     schema.Required("unlockPanel", &UIItemMenu::unlockPanel);
@@ -47,11 +39,15 @@ void UIItemMenu::Clicked() {
 
 void UIItemMenuRequirement::Describe(Schema<UIItemMenuRequirement>& schema) {
     schema.Extends<UIItemMenu>();
-    schema.Required("requirementBlock", &UIItemMenuRequirement::requirementBlock);
+    schema.Field("requirementBlock", &UIItemMenuRequirement::requirementBlock);
     schema.Field("needText", &UIItemMenuRequirement::needText);
 }
 
 void UIItemMenuRequirement::Init() {
+    if (!requirementBlock) {
+        Unlock();
+        return;
+    }
     requirementBlock->OnBlockAdded.Subscribe(this, &UIItemMenuRequirement::BlockAdded);
     if (needText) {
         needText->SetTerm("F_Need", {{"TARGET", Localization::Translate(requirementBlock->entryDisplayName)}});
@@ -64,25 +60,21 @@ void UIItemMenuRequirement::Init() {
 }
 
 void UIItemMenuRequirement::Clear() {
-    requirementBlock->OnBlockAdded.Unsubscribe(this, &UIItemMenuRequirement::BlockAdded);
+    if (requirementBlock) requirementBlock->OnBlockAdded.Unsubscribe(this, &UIItemMenuRequirement::BlockAdded);
 }
 
 void UIItemMenuRequirement::BlockAdded(GameBlock&) {
     Unlock();
 }
 
-template <PopupType type>
-void UIItemMenuOpens<type>::Click() {
-    ShowPopup(type);
+void UIItemMenuShowPopup::Describe(Schema<UIItemMenuShowPopup>& schema) {
+    schema.Extends<UIItemMenuRequirement>();
+    schema.Required("popupType", &UIItemMenuShowPopup::popupType);
 }
 
-template class UIItemMenuOpens<PopupType::TreasureBox>;
-template class UIItemMenuOpens<PopupType::BGM>;
-template class UIItemMenuOpens<PopupType::Zandler>;
-template class UIItemMenuOpens<PopupType::Monopoly>;
-template class UIItemMenuOpens<PopupType::Recipe>;
-template class UIItemMenuOpens<PopupType::Station>;
-template class UIItemMenuOpens<PopupType::TVHouse>;
+void UIItemMenuShowPopup::Click() {
+    if (PopupManager::Instance) PopupManager::Instance->Show(popupType);
+}
 
 void UIItemMenuIdolYarrel::Describe(Schema<UIItemMenuIdolYarrel>& schema) {
     schema.Extends<UIItemMenuRequirement>();
@@ -90,9 +82,9 @@ void UIItemMenuIdolYarrel::Describe(Schema<UIItemMenuIdolYarrel>& schema) {
     schema.Required("tvHouseSettings", &UIItemMenuIdolYarrel::tvHouseSettings);
 }
 
-// Unlocked by another block than the blessing's own, the button would offer a blessing that cannot start.
+// Unlocked by another block than the blessing's own, or by none, the button would offer a blessing that cannot start.
 void UIItemMenuIdolYarrel::Check(ContentCheck& check) const {
-    if (requirementBlock && idolYarrelSettings && requirementBlock != idolYarrelSettings->RequirementBlock)
+    if (idolYarrelSettings && requirementBlock != idolYarrelSettings->RequirementBlock)
         check.Error("requirementBlock", "is not the blessing's own RequirementBlock");
 }
 
@@ -113,12 +105,8 @@ void UIItemMenuIdolYarrel::ClickYes() {
 }
 
 void UIItemMenuCloud::Describe(Schema<UIItemMenuCloud>& schema) {
-    schema.Extends<UIItemMenu>();
+    schema.Extends<UIItemMenuShowPopup>();
     schema.Method("ShowSaveAlert", &UIItemMenuCloud::ShowSaveAlert);
-}
-
-void UIItemMenuCloud::Click() {
-    ShowPopup(PopupType::Cloud);
 }
 
 void UIItemMenuCloud::ShowSaveAlert() {
@@ -138,8 +126,4 @@ void UIItemMenuCloud::ShowSaveAlert() {
 
 void UIItemMenuCloud::ClickSaveYes() {
     UIPopupCloud::SaveProgress();
-}
-
-void UIItemMenuMail::Click() {
-    ShowPopup(PopupType::Mail);
 }

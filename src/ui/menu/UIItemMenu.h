@@ -39,7 +39,8 @@ private:
     bool isUnlock = false;
 };
 
-// Locked until its feature's building is owned; buying it while the menu shows unlocks the button at once.
+// Locked until its feature's building is owned; buying it while the menu shows unlocks the button at once. A button
+// with no building is never locked.
 class UIItemMenuRequirement : public UIItemMenu {
 public:
     static void Describe(Schema<UIItemMenuRequirement>& schema);
@@ -59,20 +60,18 @@ private:
     Handle<Text> needText;
 };
 
-// Opens its feature's popup.
-template <PopupType type>
-class UIItemMenuOpens : public UIItemMenuRequirement {
+// Opens the popup of the kind its content names: most of the menu's buttons are this, each with its own kind and
+// building.
+class UIItemMenuShowPopup : public UIItemMenuRequirement {
+public:
+    static void Describe(Schema<UIItemMenuShowPopup>& schema);
+
 protected:
     void Click() override;
-};
 
-class UIItemMenuBank final : public UIItemMenuOpens<PopupType::TreasureBox> {};
-class UIItemMenuBGM final : public UIItemMenuOpens<PopupType::BGM> {};
-class UIItemMenuZandler final : public UIItemMenuOpens<PopupType::Zandler> {};
-class UIItemMenuMonopoly final : public UIItemMenuOpens<PopupType::Monopoly> {};
-class UIItemMenuRecipe final : public UIItemMenuOpens<PopupType::Recipe> {};
-class UIItemMenuStation final : public UIItemMenuOpens<PopupType::Station> {};
-class UIItemMenuVIP final : public UIItemMenuOpens<PopupType::TVHouse> {};
+private:
+    PopupType popupType = PopupType::Alert;
+};
 
 // Dazzle's blessing: its time left while it runs, otherwise the offer, for a ticket or a poster.
 class UIItemMenuIdolYarrel final : public UIItemMenuRequirement {
@@ -91,25 +90,12 @@ private:
     GameBuilderTVHouseSettings* tvHouseSettings = nullptr;
 };
 
-// Never locked: opens the cloud popup. It also offers to save to the cloud at once, for a save button of its own.
-class UIItemMenuCloud final : public UIItemMenu {
+// Opens the cloud popup, and also offers to save to the cloud at once, for a save button of its own.
+class UIItemMenuCloud final : public UIItemMenuShowPopup {
 public:
     static void Describe(Schema<UIItemMenuCloud>& schema);
 
     void ShowSaveAlert();
     void ClickSaveYes();
     void ClickNo() {}
-
-private:
-    void Init() override { Unlock(); }
-    void Clear() override {}
-    void Click() override;
-};
-
-// Never locked: opens the mailbox.
-class UIItemMenuMail final : public UIItemMenu {
-private:
-    void Init() override { Unlock(); }
-    void Clear() override {}
-    void Click() override;
 };

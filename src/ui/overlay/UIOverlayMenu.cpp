@@ -53,20 +53,14 @@ void UIOverlayMenu::Push(Object& parent) {
     inPool = true;
 }
 
-template <PopupType type>
-void UIOverlayMenuOpens<type>::Open(PopupType kind) {
-    if (PopupManager::Instance) PopupManager::Instance->Show(kind);
+void UIOverlayMenuShowPopup::Describe(Schema<UIOverlayMenuShowPopup>& schema) {
+    schema.Extends<UIOverlayMenu>();
+    schema.Required("popupType", &UIOverlayMenuShowPopup::popupType);
 }
 
-template class UIOverlayMenuOpens<PopupType::TreasureBox>;
-template class UIOverlayMenuOpens<PopupType::TVHouse>;
-template class UIOverlayMenuOpens<PopupType::BGM>;
-template class UIOverlayMenuOpens<PopupType::Monopoly>;
-template class UIOverlayMenuOpens<PopupType::Zandler>;
-template class UIOverlayMenuOpens<PopupType::ZandlerShop>;
-template class UIOverlayMenuOpens<PopupType::SpecialMission>;
-template class UIOverlayMenuOpens<PopupType::Station>;
-template class UIOverlayMenuOpens<PopupType::Recipe>;
+void UIOverlayMenuShowPopup::Action() {
+    if (PopupManager::Instance) PopupManager::Instance->Show(popupType);
+}
 
 void UIOverlayMenuBlockCustomer::Action() {
     if (block && PopupManager::Instance) PopupManager::Instance->ShowCustomer(block->Customer);

@@ -40,25 +40,17 @@ private:
     Handle<Button> button;
 };
 
-// A button that opens a popup of its kind.
-template <PopupType type>
-class UIOverlayMenuOpens : public UIOverlayMenu {
-protected:
-    void Action() override { Open(type); }
+// Opens the popup of the kind its content names: the buttons of the block's features (its box, its games, its
+// station, ...) are this, each with its own kind.
+class UIOverlayMenuShowPopup final : public UIOverlayMenu {
+public:
+    static void Describe(Schema<UIOverlayMenuShowPopup>& schema);
 
 private:
-    static void Open(PopupType kind);
-};
+    void Action() override;
 
-class UIOverlayMenuBox final : public UIOverlayMenuOpens<PopupType::TreasureBox> {};
-class UIOverlayMenuVIP final : public UIOverlayMenuOpens<PopupType::TVHouse> {};
-class UIOverlayMenuBGM final : public UIOverlayMenuOpens<PopupType::BGM> {};
-class UIOverlayMenuMonopoly final : public UIOverlayMenuOpens<PopupType::Monopoly> {};
-class UIOverlayMenuZandler final : public UIOverlayMenuOpens<PopupType::Zandler> {};
-class UIOverlayMenuZandlerShop final : public UIOverlayMenuOpens<PopupType::ZandlerShop> {};
-class UIOverlayMenuSpecialMission final : public UIOverlayMenuOpens<PopupType::SpecialMission> {};
-class UIOverlayMenuStation final : public UIOverlayMenuOpens<PopupType::Station> {};
-class UIOverlayRecipe final : public UIOverlayMenuOpens<PopupType::Recipe> {};
+    PopupType popupType = PopupType::Alert;
+};
 
 // The block's customer.
 class UIOverlayMenuBlockCustomer final : public UIOverlayMenu {

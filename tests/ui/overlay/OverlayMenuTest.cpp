@@ -12,10 +12,12 @@ namespace {
 class OverlayMenuTest : public EngineTest {
 protected:
     OverlayMenuTest() {
-        AddContent("Test/Box.json",
-                   R"({ "layer": "UI", "size": [80, 80], "Image": {}, "Button": {}, "UIOverlayMenuBox": {} })");
-        AddContent("Test/VIP.json",
-                   R"({ "layer": "UI", "size": [80, 80], "Image": {}, "Button": {}, "UIOverlayMenuVIP": {} })");
+        AddContent(
+            "Test/Box.json",
+            R"({ "layer": "UI", "size": [80, 80], "Image": {}, "Button": {}, "UIOverlayMenuShowPopup": { "popupType": "TreasureBox" } })");
+        AddContent(
+            "Test/VIP.json",
+            R"({ "layer": "UI", "size": [80, 80], "Image": {}, "Button": {}, "UIOverlayMenuShowPopup": { "popupType": "TVHouse" } })");
         AddContent("Test/BoxMenu.json", R"({ "class": "OverlayMenuTemplate", "Prefab": "Test/Box" })");
         AddContent("Test/VIPMenu.json", R"({ "class": "OverlayMenuTemplate", "Prefab": "Test/VIP" })");
         AddContent(
