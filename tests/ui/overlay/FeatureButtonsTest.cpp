@@ -14,7 +14,7 @@ class FeatureButtonsTest : public GameTest {};
 // Each feature's button over its building names the popup it opens in its template; a wrong or missing kind would
 // open another feature, or nothing.
 TEST_F(FeatureButtonsTest, EachFeatureButtonOverItsBuildingOpensThatFeaturesPopup) {
-    Launch("midgame");
+    Launch("complete");
     Play("town");
     struct Opens {
         int block;
