@@ -7,7 +7,6 @@
 #include "ui/alerts/UIPopupAlert.h"
 #include "ui/alerts/UITextAlert.h"
 #include "ui/alerts/UIUnlockAlert.h"
-#include "ui/alerts/UnlockAlertRelay.h"
 #include "ui/animation/FrameAnimations.h"
 #include "ui/bless/UIColorPulseController.h"
 #include "ui/bless/UIPopupBlessTimer.h"
@@ -121,6 +120,4 @@ void RegisterUITypes(TypeRegistry& types) {
     types.Add<TreasureBox, UIPoolValueItem, UITreasureBoxItem, UIPopupTreasureBox>();
     types.Add<UIPopupTreasureBoxDetail, UIItemTreasureBoxDetail>();
     types.Add<UIPopupRoomCharacter, SkinButton, SkinButtons, SkinEquipButtons>();
-
-    RelayUnlockAlerts();
 }

@@ -271,11 +271,7 @@ void GameBlock::Reset() {
 }
 
 void GameBlock::Buy() {
-    if (!UserManager::Instance->BuyBlock(ID)) return;
-    // The popups close, then the town builds it with its build sequence.
-    OnBlockBought.Raise(*this);
-    Reset();
-    OnBlockAdded.Raise(*this);
+    UserManager::Instance->BuyBlock(ID);
 }
 
 void GameBlock::Build(bool isSkipBuild) {

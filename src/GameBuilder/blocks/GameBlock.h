@@ -109,7 +109,7 @@ public:
     // Forgets the values of its level and tells its stats.
     void Reset();
 
-    // Pays, and has the town build it. It tests neither Unlocked nor ownership: offer it only while Buyable.
+    // Buys it through the user manager. It tests neither Unlocked nor ownership: offer it only while Buyable.
     void Buy();
     // Makes its object in the world, if it is owned; with `isSkipBuild` it stands finished at once.
     void Build(bool isSkipBuild);
@@ -136,7 +136,9 @@ public:
     Event<> OnBlockNPCLeaved;                     // and has gone.
     Event<int> OnBlockStateChanged;               // 1 while a visitor or a boost works on it, then 0.
     Event<> OnBlockRoomEnter;
-    static inline Event<GameBlock&> OnBlockBought;     // Any block's Buy, once paid: popups close, the town builds.
+    // Any block bought, once paid and saved: first the popups close, then the town builds it live.
+    static inline Event<GameBlock&> OnBlockBought;
+    static inline Event<GameBlock&> OnBlockBuildLive;
     static inline Event<GameBlock&> OnBlockNPCCalled;  // Any block's CallNPC.
 
     // ---- Owning it

@@ -10,12 +10,14 @@
 #include "GameBuilder/people/GameNPC.h"
 #include "GameBuilder/user/UserManager.h"
 #include "core/events/GameEvents.h"
+#include "core/events/UnlockAlertEvents.h"
 #include "core/time/TimeManager.h"
 #include "engine/assets/ContentCheck.h"
 #include "engine/assets/Schema.h"
 #include "engine/base/Time.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteSet.h"
+#include "engine/text/Localization.h"
 #include "services/ads/AdsManager.h"
 
 void GameCustomer::CustomerLevelData::Describe(Schema<CustomerLevelData>& schema) {
@@ -222,5 +224,5 @@ void GameCustomer::GetAdTicketReward(Vec2 rootingPosition, const Callback& callb
 }
 
 void GameCustomer::ShowUnlockAlert() const {
-    OnCustomerUnlockAlert.Raise(*this);
+    UnlockAlertEvents::Show(GetIconWithStep(Step()), Localization::Translate(entryDisplayName));
 }

@@ -89,7 +89,6 @@ public:
     Event<> OnCustomerUnlocked;  // Its step rose.
     Event<> OnCustomerStarted;
     Event<> OnCustomerEnded;
-    static inline Event<const GameCustomer&> OnCustomerUnlockAlert;  // Any customer's ShowUnlockAlert.
 
     GameNPC* WorldNPC = nullptr;
     GameItem* BonusItem = nullptr;

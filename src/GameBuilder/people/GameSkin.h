@@ -48,7 +48,6 @@ public:
     Event<> OnSkinEquipped;
     Event<> OnSkinUnequipped;
     Event<> OnSkinPurchased;
-    static inline Event<const GameSkin&> OnSkinUnlocked;  // Any skin bought, first of all: the banner shows it.
 
     bool StartHave = false;
     SkinType Type = SkinType::None;

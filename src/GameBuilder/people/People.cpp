@@ -11,6 +11,7 @@
 #include "GameBuilder/templates/SoundTemplate.h"
 #include "GameBuilder/user/UserManager.h"
 #include "core/events/GameEvents.h"
+#include "core/events/UnlockAlertEvents.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/assets/ContentCheck.h"
 #include "engine/assets/Schema.h"
@@ -18,6 +19,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteSet.h"
 #include "engine/scene/Template.h"
+#include "engine/text/Localization.h"
 
 void GameFigure::Describe(Schema<GameFigure>& schema) {
     schema.Extends<GameBuilderDatabaseEntry>();
@@ -159,7 +161,7 @@ void GameSkin::Purchase() {
 
 void GameSkin::Purchased() {
     UserManager::Instance->AddSkin(ID);
-    OnSkinUnlocked.Raise(*this);
+    UnlockAlertEvents::Show(entryIcon, Localization::Translate(entryDisplayName));
     GameEvents::SkinPurchase(ID);
     OnSkinPurchased.Raise();
 }

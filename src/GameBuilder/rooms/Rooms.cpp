@@ -21,9 +21,11 @@
 #include "GameBuilder/templates/InstallationTemplate.h"
 #include "GameBuilder/user/UserManager.h"
 #include "core/events/GameEvents.h"
+#include "core/events/UnlockAlertEvents.h"
 #include "engine/assets/ContentCheck.h"
 #include "engine/assets/Schema.h"
 #include "engine/scene/Template.h"
+#include "engine/text/Localization.h"
 
 namespace {
 
@@ -179,6 +181,7 @@ bool GameRoomTheme::HasEntry() const {
 void GameRoomTheme::Purchase(int currencyId, const std::string& cost) {
     if (!UserManager::Instance->BuyRoomTheme(ID, currencyId, cost)) return;
     entry.Forget();
+    UnlockAlertEvents::Show(entryIcon, Localization::Translate(entryDisplayName));
     GameEvents::RoomThemePurchase(ID);
     OnRoomThemePurchased.Raise();
 }
@@ -291,6 +294,7 @@ void GameRoomCharacter::Purchase(int currencyId, const std::string& cost) {
     if (!UserManager::Instance->BuyRoomCharacter(ID, currencyId, cost)) return;
     Equip();
     Reset();
+    UnlockAlertEvents::Show(entryIcon, Localization::Translate(entryDisplayName));
     GameEvents::RoomCharacterPurchase(ID);
     OnRoomCharacterPurchased.Raise();
 }
@@ -348,6 +352,7 @@ void GameRoomDecoration::Purchase(int currencyId, const std::string& cost) {
     if (!UserManager::Instance->BuyRoomDecoration(ID, currencyId, cost)) return;
     Equip();
     Reset();
+    UnlockAlertEvents::Show(entryIcon, Localization::Translate(entryDisplayName));
     GameEvents::RoomDecorationPurchase(ID);
     OnRoomDecorationPurchased.Raise();
 }

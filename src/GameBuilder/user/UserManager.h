@@ -79,6 +79,7 @@ public:
     // ---- The town. Operations named Test are for the developer tools.
 
     const BlockEntry& GetBlock(int blockId);
+    // Pays and owns it, then tells of it: the popups close, the town builds it, its listeners hear it was added.
     bool BuyBlock(int blockId);
     bool UpgradeBlock(int blockId);
     bool MultipleUpgradeBlock(int blockId);

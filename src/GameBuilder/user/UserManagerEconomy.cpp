@@ -92,13 +92,19 @@ const BlockEntry& UserManager::GetBlock(int blockId) {
 }
 
 bool UserManager::BuyBlock(int blockId) {
-    const GameBlock& block = Database().Blocks().Get(blockId);
+    GameBlock& block = Database().Blocks().Get(blockId);
     if (!UseCurrency(block.BlockCost.Currency->ID, block.BlockCost.Amount)) return false;
     BlockEntry& record = Mutable(GetBlock(block.ID));
     Increase(record.amount);
     if (block.UseUpgradeParentBlock) record.level = GetBlock(block.UpgradeParentBlock->ID).level;
     SaveData();
+    // Everything a block added tells, from here alone and in this order: the game-wide event, every popup closes, the
+    // town builds it with its build sequence, and once its values are read afresh, the block's own event.
     GameEvents::BlockAdd(blockId);
+    GameBlock::OnBlockBought.Raise(block);
+    GameBlock::OnBlockBuildLive.Raise(block);
+    block.Reset();
+    block.OnBlockAdded.Raise(block);
     return true;
 }
 

@@ -18,7 +18,7 @@ void PopupManager::Describe(Schema<PopupManager>& schema) {
 
 void PopupManager::OnCreate() {
     Singleton::OnCreate();
-    // A block bought: every popup closes before the town builds it, so the manager hears first, from its creation.
+    // A block bought: every popup closes, and the town builds it after that.
     if (IsInstance()) GameBlock::OnBlockBought.Subscribe(this, &PopupManager::AllClose);
 }
 

@@ -14,12 +14,12 @@ void BlockManager::Init() {
     if (blockSettings->BlockNoticeUIPrefab) blockSettings->BlockNoticeUIPrefab->Instantiate();
     blockSettings->Init();
     for (GameBlock* block : GameDatabase::Instance->Blocks()) block->Build(true);
-    // The popup manager hears a purchase from the scene's making on, so the popups close before the build starts.
-    GameBlock::OnBlockBought.Subscribe(this, &BlockManager::BlockBought);
+    // Raised after the popups have closed for the purchase.
+    GameBlock::OnBlockBuildLive.Subscribe(this, &BlockManager::BlockBought);
 }
 
 void BlockManager::OnDestroy() {
-    GameBlock::OnBlockBought.Unsubscribe(this, &BlockManager::BlockBought);
+    GameBlock::OnBlockBuildLive.Unsubscribe(this, &BlockManager::BlockBought);
 }
 
 void BlockManager::BlockBought(GameBlock& block) {

@@ -79,6 +79,33 @@ TEST_F(UserEconomyTest, ABlockBoughtBesideItsParentStartsAtTheParentsLevel) {
     EXPECT_THROW(User().GetBlock(12345), std::invalid_argument);
 }
 
+TEST_F(UserEconomyTest, ABlockAddedIsToldInOneOrderWhetherTheBlockOrTheUserManagerBuysIt) {
+    GameBlock& annex = Database().Blocks().Get(950);
+    std::vector<std::string> heard;
+    GameEvents::OnBlockAdded.Subscribe(&User(), [&](int id) {
+        heard.push_back(fmt::format("game {}", id));
+        EXPECT_NE(Prefs::GetString("sl").find(R"({"blockId":950,)"), std::string::npos) << "saved first";
+    });
+    GameBlock::OnBlockBought.Subscribe(&User(), [&](GameBlock& block) { heard.push_back("popups " + block.Path()); });
+    GameBlock::OnBlockBuildLive.Subscribe(&User(), [&](GameBlock& block) { heard.push_back("build " + block.Path()); });
+    annex.OnBlockAdded.Subscribe(&User(), [&](GameBlock& block) { heard.push_back("added " + block.Path()); });
+
+    User().UseCurrency(950, "20");
+    EXPECT_FALSE(User().BuyBlock(950));
+    annex.Buy();
+    EXPECT_TRUE(heard.empty()) << "nothing is told of a purchase not paid";
+
+    const std::string path = annex.Path();
+    const std::vector<std::string> once{"game 950", "popups " + path, "build " + path, "added " + path};
+    User().AddCurrency(950, "5");
+    EXPECT_TRUE(User().BuyBlock(950));
+    EXPECT_EQ(heard, once);
+    heard.clear();
+    User().AddCurrency(950, "10");
+    annex.Buy();
+    EXPECT_EQ(heard, once);
+}
+
 TEST_F(UserEconomyTest, AnUpgradePaysTheCostOfItsLevelAndIsAnnouncedAfterTheSave) {
     GameBlock& block = Database().Blocks().Get(900);
     SetLevel(User().GetBlock(900), 4);

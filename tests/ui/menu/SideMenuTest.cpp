@@ -1,9 +1,12 @@
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "GameBuilder/blocks/GameBlock.h"
 #include "GameBuilder/database/GameDatabase.h"
 #include "GameBuilder/items/GameCurrency.h"
 #include "GameBuilder/user/UserManager.h"
+#include "engine/scene/Stage.h"
 #include "support/GameTest.h"
 #include "ui/popup/PopupManager.h"
 
@@ -20,12 +23,20 @@ TEST_F(SideMenuTest, ALockedButtonDoesNothingAndBuyingItsBuildingUnlocksItAtOnce
     Play("expect BGMButton/Locked \"Needs Bandstand\"\nexpect-no BGMButton/Unlocked");
     Play("tap BGMButton\nwait 0.5\nexpect MenuPopup\nexpect-no BGMPopup");
 
-    // A purchase closes the popups first; a block may also come while the menu shows, as a reward does.
+    // A block added while the menu shows, bought there or given as a reward would be, closes the menu before the town
+    // builds it; once it stands, the menu opens with the button unlocked.
     GameBlock& bandstand = GameDatabase::Instance->Blocks().Get(17);
     UserManager::Instance->AddCurrency(bandstand.BlockCost.Currency->ID, bandstand.BlockCost.Amount);
+    std::vector<bool> menuAtBuild;
+    GameBlock::OnBlockBuildLive.Subscribe(&bandstand, [&](GameBlock&) {
+        menuAtBuild.push_back(std::ranges::any_of(Stage::FindAll("MenuPopup"), &Object::IsActive));
+    });
     ASSERT_TRUE(UserManager::Instance->BuyBlock(bandstand.ID));
-    bandstand.OnBlockAdded.Raise(bandstand);
-    Play("wait 0.2\nexpect BGMButton/Unlocked\nexpect-no BGMButton/Locked");
+    GameBlock::OnBlockBuildLive.UnsubscribeAll(&bandstand);
+    EXPECT_EQ(menuAtBuild, std::vector{false});
+    Play("wait 0.2\nexpect-no MenuPopup\nuntil Crate-feature 10\nwait 1\ntap Crate-feature\nwait 1.5");
+    Open();
+    Play("expect BGMButton/Unlocked\nexpect-no BGMButton/Locked");
 
     // The menu closes before the music opens, so the back key leads to the town.
     Play("tap BGMButton\nuntil BGMPopup/Panel/Body/List/Rows\nexpect-no MenuPopup");
