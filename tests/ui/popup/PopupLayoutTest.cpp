@@ -337,6 +337,48 @@ TEST_F(PopupPiecesTest, TheFairgroundGamesKeepTheirColumnOnItsPanelAndTheLapTick
     }
 }
 
+TEST_F(PopupPiecesTest, TheMoleStallsCountdownToALifeStandsBelowItsRosettes) {
+    Launch("complete");
+    Play("town\ntap MenuButton\nwait 0.5\ntap ZandlerButton\nwait 1\ntap PlayButton\nwait 5");
+    const Object& timer = Seen("ZandlerPopup/Panel/Body/Lives/Life/Timer");
+    const Rect words = timer.WorldBounds(LaidOut(timer.Require<Text>()).bounds);
+    for (const Object* life : Sight::AllVisible("ZandlerPopup/Panel/Body/Lives/Life")) {
+        for (const char* look : {"On", "Off"}) {
+            const Object* rosette = life->Find(look);
+            if (rosette && rosette->IsActive()) EXPECT_FALSE(rosette->WorldRect().Overlaps(words)) << look;
+        }
+    }
+}
+
+TEST_F(PopupPiecesTest, TheSideMenusLockedTilesSayWhatTheyNeedClearOfTheirNameAndTheirFoot) {
+    Launch("midgame");
+    Play("town\ntap MenuButton\nwait 1");
+    int locked = 0;
+    for (const Object* need : Sight::AllVisible("MenuPopup/Panel/Body/Buttons/Locked/Need")) {
+        ++locked;
+        const Object& tile = *need->Parent()->Parent();
+        const Rect words = need->WorldBounds(LaidOut(need->Require<Text>()).bounds);
+        const Rect name = Below(tile, "Label")->WorldBounds(LaidOut(Below(tile, "Label")->Require<Text>()).bounds);
+        EXPECT_GT(words.min.y - tile.WorldRect().min.y, 8) << tile.Path() << " \"" << need->Require<Text>().ShownText();
+        EXPECT_GT(name.min.y - words.max.y, 0) << tile.Path();
+    }
+    EXPECT_GT(locked, 3);
+}
+
+TEST_F(PopupPiecesTest, AFurnitureCardSaysWhatItAddsOffItsPicture) {
+    Launch("complete");
+    Play("town\ntap BlockRoot/curl-salon\nwait 1\ntap OverlayRoom\nwait 6\ntap DecorationButton\nwait 1");
+    int tags = 0;
+    for (const Object* row : Sight::AllVisible("RoomDecorationListPopup/Panel/Body/Viewport/Rows/DecorationRow")) {
+        const Object* tag = row->Find("Unlocked/Stat");
+        if (!tag || !tag->IsActive()) continue;
+        ++tags;
+        EXPECT_TRUE(Apart(*tag, *row->Find("Picture"))) << row->Path();
+        EXPECT_TRUE(Inside(*tag, *row)) << row->Path();
+    }
+    EXPECT_GT(tags, 1);
+}
+
 TEST_F(PopupPiecesTest, ALockedOffersPadlockLeavesItsTimeInSight) {
     Launch("midgame");
     Play("town\ntap ShopButton\nwait 1");
