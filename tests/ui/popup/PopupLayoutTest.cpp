@@ -198,10 +198,13 @@ const Opening openings[] = {
     {"midgame", "tap QuestButton", 1},
     {"midgame", "tap NoticeButton"},
     {"midgame", "tap CollectionButton"},
+    {"midgame", "tap CollectionButton", 2},
     {"midgame", "tap CollectionButton", 3},
+    {"midgame", "tap CollectionButton", 4},
     {"midgame", "tap MenuButton"},
     {"midgame", "tap SettingButton"},
     {"midgame", "tap CaptureButton"},
+    {"midgame", "tap CaptureButton\nwait 1\ntap ShootButton\nwait 1.5"},
     {"midgame", "tap MenuButton\nwait 0.5\ntap CloudButton"},
     {"complete", "tap MenuButton\nwait 0.5\ntap RecipeButton"},
     {"complete", "tap MenuButton\nwait 0.5\ntap StationButton"},
@@ -217,7 +220,12 @@ const Opening openings[] = {
     {"complete", "tap DecorationButton"},
 };
 
-class PopupTextFitTest : public GameTest, public testing::WithParamInterface<const char*> {
+struct Window {
+    const char* language;
+    int width, height;
+};
+
+class PopupTextFitTest : public GameTest, public testing::WithParamInterface<Window> {
 protected:
     // The picture of the controls, whose captions are the popup's, greets each launch.
     PopupTextFitTest() {
@@ -229,7 +237,7 @@ protected:
     void LaunchIn(const std::string& name) {
         std::ifstream in(ProjectPath(fmt::format("tests/saves/{}.json", name)));
         nlohmann::json save = nlohmann::json::parse(in);
-        save["s"]["setting"]["language"] = std::string_view(GetParam()) == "ko" ? "Korean" : "English";
+        save["s"]["setting"]["language"] = std::string_view(GetParam().language) == "ko" ? "Korean" : "English";
         options.saveFile = DataFolder() + "/" + name + "-save.json";
         std::ofstream(options.saveFile) << save.dump();
         Launch();
@@ -240,8 +248,8 @@ protected:
 };
 
 TEST_P(PopupTextFitTest, EveryPopupKeepsItsWordsInPlaceAndAtOneSize) {
-    options.launch.width = 1280;
-    options.launch.height = 720;
+    options.launch.width = GetParam().width;
+    options.launch.height = GetParam().height;
     std::string save;
     for (const Opening& opening : openings) {
         if (save != opening.save) {
@@ -262,7 +270,14 @@ TEST_P(PopupTextFitTest, EveryPopupKeepsItsWordsInPlaceAndAtOneSize) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, PopupTextFitTest, testing::Values("en", "ko"));
+// The common shapes of a window: 16:9, 4:3, 21:9, and one dragged down small.
+INSTANTIATE_TEST_SUITE_P(Windows, PopupTextFitTest,
+                         testing::Values(Window{"en", 1280, 720}, Window{"ko", 1280, 720}, Window{"en", 1024, 768},
+                                         Window{"ko", 1024, 768}, Window{"en", 1680, 720}, Window{"ko", 1680, 720},
+                                         Window{"en", 900, 700}, Window{"ko", 900, 700}),
+                         [](const testing::TestParamInfo<Window>& info) {
+                             return fmt::format("{}_{}x{}", info.param.language, info.param.width, info.param.height);
+                         });
 
 }  // namespace
 
@@ -345,7 +360,9 @@ TEST_F(PopupPiecesTest, TheMoleStallsCountdownToALifeStandsBelowItsRosettes) {
     for (const Object* life : Sight::AllVisible("ZandlerPopup/Panel/Body/Lives/Life")) {
         for (const char* look : {"On", "Off"}) {
             const Object* rosette = life->Find(look);
-            if (rosette && rosette->IsActive()) EXPECT_FALSE(rosette->WorldRect().Overlaps(words)) << look;
+            if (rosette && rosette->IsActive()) {
+                EXPECT_FALSE(rosette->WorldRect().Overlaps(words)) << look;
+            }
         }
     }
 }
@@ -354,7 +371,7 @@ TEST_F(PopupPiecesTest, TheSideMenusLockedTilesSayWhatTheyNeedClearOfTheirNameAn
     Launch("midgame");
     Play("town\ntap MenuButton\nwait 1");
     int locked = 0;
-    for (const Object* need : Sight::AllVisible("MenuPopup/Panel/Body/Buttons/Locked/Need")) {
+    for (const Object* need : Sight::AllVisible("Locked/Need")) {
         ++locked;
         const Object& tile = *need->Parent()->Parent();
         const Rect words = need->WorldBounds(LaidOut(need->Require<Text>()).bounds);
