@@ -134,6 +134,10 @@ std::vector<std::string> Faults() {
         if (title) above.push_back(title);
         for (const Shown& each : texts) {
             if (each.text->Overflows()) faults.push_back(Describe(each) + " does not fit its place");
+            // The titles of all popups are set alike, one after another: a shrunk one reads as a fault.
+            if (title && each.object->Parent() == title && each.scale < 0.97f) {
+                faults.push_back(Describe(each) + " is shrunk on its plaque");
+            }
             // The title's plaque rides on the panel's top edge.
             const std::string& path = each.object->Path();
             if (framed && path.starts_with(panel->Path() + "/") && !path.starts_with(panel->Path() + "/Title/")) {
@@ -186,7 +190,8 @@ struct Opening {
     std::size_t tab = 0;  // Of the popup's side tabs, the one to look at.
 };
 
-// The popups as a player opens them; the last three in a room.
+// The popups as a player opens them; three in a room, then the time away, the way out, the special order and the
+// blessing's question.
 const Opening openings[] = {
     {"midgame", "tap BuildButton"},
     {"midgame", "tap WigsButton"},
@@ -218,6 +223,10 @@ const Opening openings[] = {
     {"complete", "tap BlockRoot/curl-salon\nwait 1\ntap OverlayRoom\nwait 6\ntap ThemeButton"},
     {"complete", "tap CharacterButton"},
     {"complete", "tap DecorationButton"},
+    {"midgame", "away 7200\nuntil OfflineReward/Bubble 2\ntap OfflineReward/Bubble"},
+    {"midgame", "key Escape"},
+    {"traffic", "tap HUDWorld/SpecialMission/Card"},
+    {"visitors", "tap MenuButton\nwait 0.5\ntap BlessButton"},
 };
 
 struct Window {
