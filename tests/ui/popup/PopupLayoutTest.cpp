@@ -405,6 +405,18 @@ TEST_F(PopupPiecesTest, AFurnitureCardSaysWhatItAddsOffItsPicture) {
     EXPECT_GT(tags, 1);
 }
 
+TEST_F(PopupPiecesTest, AWigCardSaysWhatItsNextLevelAddsAtAReadableSize) {
+    Launch("midgame");
+    Play("town\ntap WigsButton\nwait 1");
+    int cards = 0;
+    for (const Object* increase : Sight::AllVisible("HairRow/Unlocked/Increase")) {
+        ++cards;
+        const Text& text = increase->Require<Text>();
+        EXPECT_GT(ShrunkTo(text), 0.9f) << text.ShownText();
+    }
+    EXPECT_GT(cards, 2);
+}
+
 TEST_F(PopupPiecesTest, ALockedOffersPadlockLeavesItsTimeInSight) {
     Launch("midgame");
     Play("town\ntap ShopButton\nwait 1");
