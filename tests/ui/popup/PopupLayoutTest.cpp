@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <ranges>
@@ -122,12 +123,19 @@ std::vector<std::string> Faults() {
         // Of a popup below another, the title is in sight whole or hidden whole.
         const Object* title = panel ? panel->Find("Title") : nullptr;
         if (title && Pointers::VisibleRect(*title)) {
+            // Looked at on a grid of points, since a popup above covers it with its panel and its own title together.
             const Rect seen = *Pointers::VisibleRect(*title);
-            for (const Object* cover : above) {
-                const Rect over = cover->WorldRect();
-                if (over.Overlaps(seen) && over.Union(seen) != over) {
-                    faults.push_back(fmt::format("{} is partly under {}", title->Path(), cover->Path()));
+            int covered = 0, points = 0;
+            for (int i = 0; i <= 8; ++i) {
+                for (int j = 0; j <= 4; ++j) {
+                    const Vec2 point = seen.min + Vec2(1) + (seen.Size() - Vec2(2)) * Vec2(i / 8.0f, j / 4.0f);
+                    ++points;
+                    covered += std::ranges::any_of(
+                        above, [&](const Object* cover) { return cover->WorldRect().Contains(point); });
                 }
+            }
+            if (covered > 0 && covered < points) {
+                faults.push_back(fmt::format("{} is partly under a popup above it", title->Path()));
             }
         }
         if (panel) above.push_back(panel);
@@ -220,6 +228,9 @@ const Opening openings[] = {
     {"complete", "tap MenuButton\nwait 0.5\ntap BankButton\nwait 0.5\ntap BuyButton/Detail"},
     {"complete", "tap BlockRoot/curl-salon\nwait 1\ntap OverlayLevel"},
     {"complete", "tap BlockRoot/curl-salon\nwait 1\ntap OverlayBlockCustomer"},
+    {"complete", "tap BlockRoot/curl-salon\nwait 1\ntap OverlayBlockCustomer\nwait 1\ntap StepButton"},
+    {"complete", "tap BlockRoot/post-office\nwait 1\ntap OverlayPimsyPresent"},
+    {"complete", "tap CollectionButton\nwait 1\ntap Rows/CollectionRow/Reward"},
     {"complete", "tap BlockRoot/curl-salon\nwait 1\ntap OverlayRoom\nwait 6\ntap ThemeButton"},
     {"complete", "tap CharacterButton"},
     {"complete", "tap DecorationButton"},
