@@ -395,7 +395,8 @@ TEST_F(PopupPiecesTest, TheSideMenusLockedTilesSayWhatTheyNeedClearOfTheirNameAn
         ++locked;
         const Object& tile = *need->Parent()->Parent();
         const Rect words = need->WorldBounds(LaidOut(need->Require<Text>()).bounds);
-        const Rect name = Below(tile, "Label")->WorldBounds(LaidOut(Below(tile, "Label")->Require<Text>()).bounds);
+        const Object& label = *tile.Find("Label");
+        const Rect name = label.WorldBounds(LaidOut(label.Require<Text>()).bounds);
         EXPECT_GT(words.min.y - tile.WorldRect().min.y, 8) << tile.Path() << " \"" << need->Require<Text>().ShownText();
         EXPECT_GT(name.min.y - words.max.y, 0) << tile.Path();
     }
