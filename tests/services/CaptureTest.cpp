@@ -2,6 +2,8 @@
 
 #include "engine/platform/Application.h"
 #include "engine/platform/Desktop.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/Texture.h"
 #include "services/capture/GameCaptureManager.h"
 #include "support/DrawingTest.h"
@@ -43,6 +45,21 @@ TEST_F(CaptureTest, TwoPicturesInOneSecondAreBothKept) {
     ASSERT_EQ(toasts.size(), 2u);
     EXPECT_THAT(toasts[0], HasSubstr((album / first).string()));
     EXPECT_THAT(toasts[1], HasSubstr((album / second).string()));
+}
+
+// Of a window wider than the picture, the picture keeps all that the window shows from side to side.
+TEST_F(CaptureTest, APictureOfAWideWindowKeepsItsSides) {
+    Spawn(R"({"position": [1.8, 0], "SpriteRenderer": {"sprite": "Test/red"}})");  // 1.3 to 2.3 of a view to 2.33.
+    Screen::Resize(2520, 1080);
+    const Bitmap picture = GameCaptureManager::Instance->Pick()->Read();
+    Screen::Resize(Screen::defaultWidth, Screen::defaultHeight);
+    const auto at = [&](float x) {
+        const Bitmap::Pixel& pixel = picture.At(static_cast<int>((x / (2520.0f / 1080) + 1) / 2 * picture.width), 540);
+        return pixel.r << 16 | pixel.g << 8 | pixel.b;
+    };
+    EXPECT_EQ(at(1.5f), 0xff0000);
+    EXPECT_EQ(at(2.2f), 0xff0000);
+    EXPECT_NE(at(0), 0xff0000);
 }
 
 TEST_F(CaptureTest, SharingOpensTheOneCacheFileInTheViewer) {

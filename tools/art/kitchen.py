@@ -1,4 +1,5 @@
-"""Draws Art/Icons/Kitchen: the eight ingredients and the twelve dishes made from pairs of them."""
+"""Draws Art/Icons/Kitchen: the eight ingredients and the twelve dishes made from pairs of them; and Art/Kitchen: the
+pantry behind them and the laid place where a dish comes out."""
 
 from motifs import *
 
@@ -128,7 +129,36 @@ def draw_treats():
          shine("M-23 -3Q-22 -11 -14 -12"), path("M0 -30L-16 -38V-23zM0 -30L16 -38V-23z", MINT, 3))
 
 
+def draw_pantry():
+    """The kitchen's cupboard, 620 by 480 as the popup lays it out: boards behind a scalloped valance, a mark on the
+    planks where each of the six ingredients of a kind stands (hidden under those the player has), and a row of jars
+    on its floor below the lower plank."""
+    inside = BARK
+    boards = [line(f"M{x} 30V458", shade(inside), 3, 0.55) for x in (124, 248, 372, 496)]
+    spots = [rect(56 + column * 170 + 12, 40 + row * 194 + 14, 126, 136, INK, 20, 0, 0.14)
+             for row in range(2) for column in range(3)]
+    valance = [path(f"M21 19H599V30{''.join('q-17 18 -34 0' for _ in range(17))}z", CORAL, 3),
+               line("M24 22H596", WHITE, 3, 0.5)]
+    jars = [at(x, 431, jar(filling, cloth), scale=0.62)
+            for x, filling, cloth in ((98, HONEY, CREAM), (204, APPLE, CREAM), (310, light(BERRY), SKY),
+                                      (416, ORANGE, CREAM), (522, MINT, ROSE))]
+    save("Kitchen/pantry", (0, 0, 620, 480), rect(2, 2, 616, 476, WOOD, 28), rect(19, 19, 582, 442, inside, 16, 3),
+         boards, spots, valance, line("M24 408H596", INK, 5, 0.18), jars)
+
+
+def draw_dish_stand():
+    """Where the dish comes out: an empty plate on a checked cloth, 200 by 184. The dish's picture stands on the plate."""
+    bands = [rect(6, y, 188, 20, CORAL, 0, 0, 0.16) for y in (20, 60, 100, 140)]
+    bands += [rect(x, 6, 20, 172, CORAL, 0, 0, 0.16) for x in (20, 60, 100, 140)]
+    save("Kitchen/dish-stand", (0, 0, 200, 184), rect(2, 2, 196, 180, CREAM, 18, 0), bands,
+         ellipse(100, 122, 80, 24, INK, 0, 0.14), ellipse(100, 116, 80, 24, WHITE, 4),
+         ellipse(100, 114, 56, 14, mix(GLASS, WHITE, 0.5), 0), shine("M40 108Q46 100 60 97"),
+         rect(1.5, 1.5, 197, 181, None, 18, 3))
+
+
 if __name__ == "__main__":
+    draw_pantry()
+    draw_dish_stand()
     draw_ingredients()
     draw_bowls()
     draw_bakes()

@@ -21,6 +21,8 @@ public:
     virtual std::string PrintStatValue() const;
     // What buying or upgrading it would make of its value; "-" at the last level.
     std::string PrintNextStatValue() const;
+    // What it adds before it is bought: "+0", in its stat's unit.
+    std::string PrintNoGain() const { return PrintGain("0"); }
     // The price of leaving a level.
     ItemValue CostAt(int level) const;
 

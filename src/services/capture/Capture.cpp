@@ -1,5 +1,7 @@
 #include "services/capture/Capture.h"
 
+#include <algorithm>
+
 #include "engine/assets/Schema.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
@@ -16,7 +18,10 @@ void Capture::Pick() {
     const Camera* main = Camera::Main();
     if (main) {
         cam->Owner().SetPosition(main->Owner().Position());
-        cam->size = main->size;
+        // A window wider than the picture would lose its sides, and cut what stands whole at its edge: the picture
+        // then reaches as far sideways as the window, and further up and down.
+        const float picture = static_cast<float>(width) / height;
+        cam->size = main->size * std::max(1.0f, main->Aspect() / picture);
         cam->background = main->background;
         cam->layers = main->layers;
     }

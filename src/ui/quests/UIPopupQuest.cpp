@@ -68,9 +68,11 @@ void UIItemQuest::SetPoolItemData(const PoolItemData& holder) {
 
 void UIItemQuest::Init() {
     titleText->SetText(data->Title());
-    progressBar->Progress(static_cast<float>(data->Progress()));
+    // A finished quest goes on counting, but that is nobody's business: it reads as its goal reached.
+    const int progress = data->IsRewarded() ? data->Max() : data->Progress();
+    progressBar->Progress(static_cast<float>(progress));
     progressBar->Max(static_cast<float>(data->Max()));
-    progressBar->Text(std::to_string(data->Progress()) + " / " + std::to_string(data->Max()));
+    progressBar->Text(std::to_string(progress) + " / " + std::to_string(data->Max()));
     const IconTemplate* icons = data->RewardItem ? data->RewardItem->IconTemplate : nullptr;
     rewardImage->SetSprite(icons ? icons->IconXL : nullptr);
     rewardText->SetText(data->PrintRewardAmount());

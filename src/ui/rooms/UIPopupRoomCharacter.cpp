@@ -191,7 +191,8 @@ void UIPopupRoomCharacter::Refresh() {
         levelText->SetText(Scaled(fmt::format("Lv.{0}", character.Level())));
         levelDescriptionText->SetText(Scaled(stat ? Localization::Translate(stat->entryDisplayName) : std::string()));
         const bool owned = character.HasEntry();
-        currentIncreaseText->SetText(Scaled(owned ? character.PrintStatValue() : character.PrintNextStatValue()));
+        // Now and after the next step: a character not yet bought adds nothing now, and its first level once bought.
+        currentIncreaseText->SetText(Scaled(owned ? character.PrintStatValue() : character.PrintNoGain()));
         nextIncreaseText->SetText(Scaled(character.PrintNextStatValue()));
         lockPanel->SetActive(false);
         unlockPanel->SetActive(true);

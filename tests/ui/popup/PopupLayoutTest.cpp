@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <ranges>
@@ -122,18 +123,29 @@ std::vector<std::string> Faults() {
         // Of a popup below another, the title is in sight whole or hidden whole.
         const Object* title = panel ? panel->Find("Title") : nullptr;
         if (title && Pointers::VisibleRect(*title)) {
+            // Looked at on a grid of points, since a popup above covers it with its panel and its own title together.
             const Rect seen = *Pointers::VisibleRect(*title);
-            for (const Object* cover : above) {
-                const Rect over = cover->WorldRect();
-                if (over.Overlaps(seen) && over.Union(seen) != over) {
-                    faults.push_back(fmt::format("{} is partly under {}", title->Path(), cover->Path()));
+            int covered = 0, points = 0;
+            for (int i = 0; i <= 8; ++i) {
+                for (int j = 0; j <= 4; ++j) {
+                    const Vec2 point = seen.min + Vec2(1) + (seen.Size() - Vec2(2)) * Vec2(i / 8.0f, j / 4.0f);
+                    ++points;
+                    covered += std::ranges::any_of(
+                        above, [&](const Object* cover) { return cover->WorldRect().Contains(point); });
                 }
+            }
+            if (covered > 0 && covered < points) {
+                faults.push_back(fmt::format("{} is partly under a popup above it", title->Path()));
             }
         }
         if (panel) above.push_back(panel);
         if (title) above.push_back(title);
         for (const Shown& each : texts) {
             if (each.text->Overflows()) faults.push_back(Describe(each) + " does not fit its place");
+            // The titles of all popups are set alike, one after another: a shrunk one reads as a fault.
+            if (title && each.object->Parent() == title && each.scale < 0.97f) {
+                faults.push_back(Describe(each) + " is shrunk on its plaque");
+            }
             // The title's plaque rides on the panel's top edge.
             const std::string& path = each.object->Path();
             if (framed && path.starts_with(panel->Path() + "/") && !path.starts_with(panel->Path() + "/Title/")) {
@@ -186,7 +198,8 @@ struct Opening {
     std::size_t tab = 0;  // Of the popup's side tabs, the one to look at.
 };
 
-// The popups as a player opens them; the last three in a room.
+// The popups as a player opens them; three in a room, then the time away, the way out, the special order and the
+// blessing's question.
 const Opening openings[] = {
     {"midgame", "tap BuildButton"},
     {"midgame", "tap WigsButton"},
@@ -198,10 +211,13 @@ const Opening openings[] = {
     {"midgame", "tap QuestButton", 1},
     {"midgame", "tap NoticeButton"},
     {"midgame", "tap CollectionButton"},
+    {"midgame", "tap CollectionButton", 2},
     {"midgame", "tap CollectionButton", 3},
+    {"midgame", "tap CollectionButton", 4},
     {"midgame", "tap MenuButton"},
     {"midgame", "tap SettingButton"},
     {"midgame", "tap CaptureButton"},
+    {"midgame", "tap CaptureButton\nwait 1\ntap ShootButton\nwait 1.5"},
     {"midgame", "tap MenuButton\nwait 0.5\ntap CloudButton"},
     {"complete", "tap MenuButton\nwait 0.5\ntap RecipeButton"},
     {"complete", "tap MenuButton\nwait 0.5\ntap StationButton"},
@@ -212,12 +228,24 @@ const Opening openings[] = {
     {"complete", "tap MenuButton\nwait 0.5\ntap BankButton\nwait 0.5\ntap BuyButton/Detail"},
     {"complete", "tap BlockRoot/curl-salon\nwait 1\ntap OverlayLevel"},
     {"complete", "tap BlockRoot/curl-salon\nwait 1\ntap OverlayBlockCustomer"},
+    {"complete", "tap BlockRoot/curl-salon\nwait 1\ntap OverlayBlockCustomer\nwait 1\ntap StepButton"},
+    {"complete", "tap BlockRoot/post-office\nwait 1\ntap OverlayPimsyPresent"},
+    {"complete", "tap CollectionButton\nwait 1\ntap Rows/CollectionRow/Reward"},
     {"complete", "tap BlockRoot/curl-salon\nwait 1\ntap OverlayRoom\nwait 6\ntap ThemeButton"},
     {"complete", "tap CharacterButton"},
     {"complete", "tap DecorationButton"},
+    {"midgame", "away 7200\nuntil OfflineReward/Bubble 2\ntap OfflineReward/Bubble"},
+    {"midgame", "key Escape"},
+    {"traffic", "tap HUDWorld/SpecialMission/Card"},
+    {"visitors", "tap MenuButton\nwait 0.5\ntap BlessButton"},
 };
 
-class PopupTextFitTest : public GameTest, public testing::WithParamInterface<const char*> {
+struct Window {
+    const char* language;
+    int width, height;
+};
+
+class PopupTextFitTest : public GameTest, public testing::WithParamInterface<Window> {
 protected:
     // The picture of the controls, whose captions are the popup's, greets each launch.
     PopupTextFitTest() {
@@ -229,7 +257,7 @@ protected:
     void LaunchIn(const std::string& name) {
         std::ifstream in(ProjectPath(fmt::format("tests/saves/{}.json", name)));
         nlohmann::json save = nlohmann::json::parse(in);
-        save["s"]["setting"]["language"] = std::string_view(GetParam()) == "ko" ? "Korean" : "English";
+        save["s"]["setting"]["language"] = std::string_view(GetParam().language) == "ko" ? "Korean" : "English";
         options.saveFile = DataFolder() + "/" + name + "-save.json";
         std::ofstream(options.saveFile) << save.dump();
         Launch();
@@ -240,8 +268,8 @@ protected:
 };
 
 TEST_P(PopupTextFitTest, EveryPopupKeepsItsWordsInPlaceAndAtOneSize) {
-    options.launch.width = 1280;
-    options.launch.height = 720;
+    options.launch.width = GetParam().width;
+    options.launch.height = GetParam().height;
     std::string save;
     for (const Opening& opening : openings) {
         if (save != opening.save) {
@@ -262,7 +290,14 @@ TEST_P(PopupTextFitTest, EveryPopupKeepsItsWordsInPlaceAndAtOneSize) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, PopupTextFitTest, testing::Values("en", "ko"));
+// The common shapes of a window: 16:9, 4:3, 21:9, and one dragged down small.
+INSTANTIATE_TEST_SUITE_P(Windows, PopupTextFitTest,
+                         testing::Values(Window{"en", 1280, 720}, Window{"ko", 1280, 720}, Window{"en", 1024, 768},
+                                         Window{"ko", 1024, 768}, Window{"en", 1680, 720}, Window{"ko", 1680, 720},
+                                         Window{"en", 900, 700}, Window{"ko", 900, 700}),
+                         [](const testing::TestParamInfo<Window>& info) {
+                             return fmt::format("{}_{}x{}", info.param.language, info.param.width, info.param.height);
+                         });
 
 }  // namespace
 
@@ -335,6 +370,63 @@ TEST_F(PopupPiecesTest, TheFairgroundGamesKeepTheirColumnOnItsPanelAndTheLapTick
     for (const char* part : {"Score", "Steps", "Clock", "Lives", "WarningCaption", "Milestones/Rows"}) {
         EXPECT_TRUE(Inside(Seen(fmt::format("ZandlerPopup/Panel/Body/{}", part)), moles)) << part;
     }
+}
+
+TEST_F(PopupPiecesTest, TheMoleStallsCountdownToALifeStandsBelowItsRosettes) {
+    Launch("complete");
+    Play("town\ntap MenuButton\nwait 0.5\ntap ZandlerButton\nwait 1\ntap PlayButton\nwait 5");
+    const Object& timer = Seen("ZandlerPopup/Panel/Body/Lives/Life/Timer");
+    const Rect words = timer.WorldBounds(LaidOut(timer.Require<Text>()).bounds);
+    for (const Object* life : Sight::AllVisible("ZandlerPopup/Panel/Body/Lives/Life")) {
+        for (const char* look : {"On", "Off"}) {
+            const Object* rosette = life->Find(look);
+            if (rosette && rosette->IsActive()) {
+                EXPECT_FALSE(rosette->WorldRect().Overlaps(words)) << look;
+            }
+        }
+    }
+}
+
+TEST_F(PopupPiecesTest, TheSideMenusLockedTilesSayWhatTheyNeedClearOfTheirNameAndTheirFoot) {
+    Launch("midgame");
+    Play("town\ntap MenuButton\nwait 1");
+    int locked = 0;
+    for (const Object* need : Sight::AllVisible("Locked/Need")) {
+        ++locked;
+        const Object& tile = *need->Parent()->Parent();
+        const Rect words = need->WorldBounds(LaidOut(need->Require<Text>()).bounds);
+        const Object& label = *tile.Find("Label");
+        const Rect name = label.WorldBounds(LaidOut(label.Require<Text>()).bounds);
+        EXPECT_GT(words.min.y - tile.WorldRect().min.y, 8) << tile.Path() << " \"" << need->Require<Text>().ShownText();
+        EXPECT_GT(name.min.y - words.max.y, 0) << tile.Path();
+    }
+    EXPECT_GT(locked, 3);
+}
+
+TEST_F(PopupPiecesTest, AFurnitureCardSaysWhatItAddsOffItsPicture) {
+    Launch("complete");
+    Play("town\ntap BlockRoot/curl-salon\nwait 1\ntap OverlayRoom\nwait 6\ntap DecorationButton\nwait 1");
+    int tags = 0;
+    for (const Object* row : Sight::AllVisible("RoomDecorationListPopup/Panel/Body/Viewport/Rows/DecorationRow")) {
+        const Object* tag = row->Find("Unlocked/Stat");
+        if (!tag || !tag->IsActive()) continue;
+        ++tags;
+        EXPECT_TRUE(Apart(*tag, *row->Find("Picture"))) << row->Path();
+        EXPECT_TRUE(Inside(*tag, *row)) << row->Path();
+    }
+    EXPECT_GT(tags, 1);
+}
+
+TEST_F(PopupPiecesTest, AWigCardSaysWhatItsNextLevelAddsAtAReadableSize) {
+    Launch("midgame");
+    Play("town\ntap WigsButton\nwait 1");
+    int cards = 0;
+    for (const Object* increase : Sight::AllVisible("HairRow/Unlocked/Increase")) {
+        ++cards;
+        const Text& text = increase->Require<Text>();
+        EXPECT_GT(ShrunkTo(text), 0.9f) << text.ShownText();
+    }
+    EXPECT_GT(cards, 2);
 }
 
 TEST_F(PopupPiecesTest, ALockedOffersPadlockLeavesItsTimeInSight) {

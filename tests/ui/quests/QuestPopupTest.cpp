@@ -61,6 +61,10 @@ TEST_F(QuestPopupTest, AClaimedDailyMissionIsDoneUntilTheDailyReset) {
     Play("expect Daily/Rows/DailyRow \"12 / 10\"\ntap Daily/Rows/DailyRow/BuyButton\nwait 0.5");
     EXPECT_TRUE(Quest(1).IsRewarded());
     Play("expect Daily/Rows/DailyRow/BuyButton/Check");
+    Sell(450);
+    Play("key Escape\nwait 0.5");
+    Open(0);
+    Play("expect Daily/Rows/DailyRow \"10 / 10\"");  // It counts on, out of sight.
     const std::string after = Gems();
     for (const auto& frame : PopupManager::Instance->Popups()) {
         if (auto* row = frame->Owner().GetInChildren<UIItemDailyMission>()) row->Buy();

@@ -201,11 +201,13 @@ TEST_F(RoomCharacterPopupTest, ARoomWithoutCharactersOpensAnEmptyList) {
     Play("expect-no SkinEquip/SkinBuyButton");
 }
 
-// The purchase button: a price while not owned, the word that places an owned character, a check once placed.
+// The purchase button: a price while not owned, the word that places an owned character, a check once placed. Beside
+// it, what the character adds now and after the next step: nothing before it is bought, then its first level's share.
 TEST_F(RoomCharacterPopupTest, ThePurchaseButtonBuysPlacesAndThenRests) {
     Start();
     GameRoomCharacter& stylist = GameDatabase::Instance->RoomCharacters().Get(1);
     Play("expect UnlockPanel/BuyButton 300\nexpect-no UnlockPanel/BuyButton/Check");
+    Play("expect UnlockPanel/Stat/Now +0%\nexpect UnlockPanel/Stat/Next +2%");
     GiveHearts("1000");
     Play("key Escape\nwait 0.5");
     Open();
@@ -215,6 +217,7 @@ TEST_F(RoomCharacterPopupTest, ThePurchaseButtonBuysPlacesAndThenRests) {
     Play("until Character 5");
     Open();
     Play("expect UnlockPanel/BuyButton/Check\nexpect UnlockPanel/Level Lv.1");
+    Play("expect UnlockPanel/Stat/Now +2%\nexpect UnlockPanel/Stat/Next +4%");
 }
 
 // Owned and not yet placed, as a character given by the developer tools is: the button places it.
