@@ -125,22 +125,23 @@ WIG_BLOCKS = [
 # The order in which the buildings cost more, which is the order a player buys them in. Each district opens soon after
 # the one before, and a feature comes every other building or so until all are there, never two at one stroke: what a
 # feature pays out at once (the gazette's order, the acorn bank's boxes, the TV house's ads) reaches plain buildings
-# only, and a steep price waits before the next feature. The fairground's plain workshops and carousel fill the hours
+# only, and a steep price waits before the next feature: the ribbon factory after the bank, whose yield then sets how
+# soon the balloon port comes, with ads or without. The fairground's plain workshops and carousel fill the hours
 # before the big wheel opens the hilltop.
 BUYING_ORDER = [
     "curl-salon", "yarn-house", "bun-bakery", "tea-garden", "braid-studio", "jam-cottage", "post-office", "honey-hut",
     "treehouse", "bandstand", "dye-works", "gazette", "boat-shed", "tv-house", "bubble-baths", "acorn-bank",
-    "balloon-port", "ribbon-factory", "station", "hat-shop", "kitchen", "snooze-inn", "star-stage", "mole-stall",
+    "ribbon-factory", "balloon-port", "station", "hat-shop", "kitchen", "snooze-inn", "star-stage", "mole-stall",
     "dice-pavilion", "floss-stand", "toy-workshop", "carousel", "big-wheel", "cloud-spinnery", "glasshouse",
     "clock-tower", "golden-comb", "observatory",
 ]
 # How many times the price of the one before each building of BUYING_ORDER costs, from the yarn house on. They set how
-# long a player saves for each: tuned with the bot of tools/playtest (`bot S` and `bot S ads`) to the pace of a
-# building every few minutes at first, a feature every ten to thirty minutes with ads or without, the hilltop after
-# eight hours and the last building before sixteen, its price past 2^64.
+# long a player saves for each: tuned with the bot of tools/playtest (tools/pace tables its runs with ads and without)
+# to the pace of a building every few minutes at first, a feature every ten to thirty minutes with ads or without, the
+# hilltop after eight hours and the last building before sixteen, its price past 2^64.
 PRICE_STEPS = [
-    1.7, 1.82, 1.94, 2.06, 2.3, 7.12, 2.42, 1.3, 1.5, 1.2, 7.0, 1.0, 25.0, 2.4, 6.0, 14.0, 1.2, 12.5, 2.5, 9.0, 3.18,
-    5.0, 9.45, 4.3, 93.0, 10000.0, 11000.0, 200.0, 1.2, 10.0, 8.0, 10.0, 20.0
+    1.7, 1.82, 1.94, 2.06, 2.3, 7.12, 2.42, 1.3, 1.5, 1.2, 7.0, 1.0, 27.5, 2.18, 5.0, 14.4, 2.2, 8.2, 2.5, 9.0, 3.18,
+    5.0, 9.0, 4.2, 100.0, 10000.0, 11000.0, 200.0, 1.2, 10.0, 8.0, 10.0, 20.0
 ]
 
 TIMES = {"wigs": 8, "coins": 6, "hearts": 10}
@@ -187,6 +188,10 @@ CUSTOMER_REACH = 20
 # stand high enough that in a wide first view they show whole between the top buttons and the opening's bubbles.
 LOCKS = {"orchard": (11.8, 4.3), "lakeside": (18.6, 10.6), "station-quarter": (-11.8, 4.3),
          "fairground": (-19.2, 10.6), "hilltop": (-3.2, 10.6)}
+# The build list's guide points at the first building of this list not yet owned: the salon, the tea garden that the
+# opening leads to, and then the others of BUYING_ORDER. It is written into these templates (write_guides).
+GUIDE_FIRST = ["curl-salon", "tea-garden"]
+GUIDES = ["Templates/UI/Blocks/Row", "Templates/UI/Blocks/BlockListPopup"]
 # The objects of the features that have come to the town, made once their block stands.
 # The buildings on which the tutorial's hand asks for a tap, and the pointer each wears (Templates/Town/Tutorial).
 TUTORIAL_POINTERS = {"curl-salon": "Salon", "bandstand": "Bandstand", "station": "Station",
@@ -572,6 +577,7 @@ def main():
         rows = [{"BlockTables": [{"Block": block_file[slug]}]} for slug in by_price if BUILDINGS[slug][0] in kinds]
         write(f"Database/Types/{table}", {"class": "GameBlockTable", "BlockTableGroups": rows},
               f"// {notes[table]}, one per building, cheapest first. {NOTE[3:]}")
+    write_guides([block_file[slug] for slug in GUIDE_FIRST + [s for s in BUYING_ORDER if s not in GUIDE_FIRST]])
 
     en |= {"Unlock": "Tap to open", "Stat_SalonBonus": "Salon's touch", "ClearClouds": "Tap to blow the clouds away",
            "SpeedUp_Name": "Busy hands"}
@@ -683,6 +689,24 @@ def break_points(rooms, block_file):
               f"the nearest rooms first. {NOTE[3:]}")
         found.setdefault(bench["district"], []).append({"BreakPoint": path})
     return found
+
+
+def write_guides(blocks):
+    """Puts the guide's list of the next building worth buying into the build list's templates, which are otherwise
+    written by hand: every list there that begins with the salon."""
+    for path in GUIDES:
+        target = CONTENT / f"{path}.json"
+        text = target.read_text()
+
+        def listed(found):
+            indent = found.group(1)
+            names = [f'"{block}"' for block in blocks]
+            lines = [", ".join(names[i:i + 3]) for i in range(0, len(names), 3)]
+            return f'"blocks": [\n{indent}' + f",\n{indent}".join(lines) + " ]"
+
+        text, count = re.subn(r'"blocks": \[\n( +)"Database/Blocks/cosy-salon"[^\]]*\]', listed, text)
+        assert count == 1, f"{path} has no guide's list that begins with the salon"
+        target.write_text(text)
 
 
 def check_order(cost_rank, district_of):
