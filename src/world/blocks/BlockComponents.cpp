@@ -101,12 +101,14 @@ Routine BlockInOutBehaviour::Spawn() {
 }
 
 Routine BlockInOutBehaviour::SubSpawn(bool outAlready) {
+    // The strolls change only how the town looks, so they draw on the chance of looks: a seeded run draws the same for
+    // its rules however many stroll, and when.
+    RandomStream& chance = Random::Looks();
     // A block that stood before the town opened has its second townsperson out already, somewhere along the stroll,
-    // so that the lanes are not empty when the town appears; the next stroll is as far from that one's start as ever.
-    // Where along it is drawn from the chance of looks, so that a seeded run draws the same for its rules.
-    float setOff = outAlready ? Stroll(Random::Looks().Range(0.0f, 1.0f)) : 0;
+    // so that the lanes are not empty as the town appears; the next stroll sets off as long after that one as ever.
+    float setOff = outAlready ? Stroll(chance.Range(0.0f, 1.0f)) : 0;
     while (true) {
-        co_await Seconds(std::max(Random::Range(30.0f, 50.0f) - setOff, 0.0f));
+        co_await Seconds(std::max(chance.Range(30.0f, 50.0f) - setOff, 0.0f));
         setOff = 0;
         Stroll(0);
     }

@@ -199,6 +199,10 @@ TEST_F(WorldNPCTest, ABlockThatStoodBeforeTheTownOpenedHasItsStrollerOutAtOnceAn
         EXPECT_LT(strollerX(), 0.2f) << "the next one sets off from the door";
         EXPECT_GE(setOff + waited, 29.8f) << "30 to 50 seconds after the first set off";
         EXPECT_LE(setOff + waited, 50.2f);
+        // They draw nothing of the chance that the rules draw on.
+        const float next = Random::Value();
+        Random::Seed(seed);
+        EXPECT_EQ(next, Random::Value());
         standing.Destroy();
         for (Object* walker : area->Children()) walker->Destroy();
         Frames();
