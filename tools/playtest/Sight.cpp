@@ -43,10 +43,18 @@ std::string Entry(const Object& object, const Rect& rect, bool tappable, std::st
     return entry + '}';
 }
 
+// The objects whose path ends in the name, or, for a name that begins with "/", whose path is the rest of it.
+std::vector<Object*> Named(std::string_view name) {
+    if (!name.starts_with('/')) return Stage::FindAll(name);
+    std::vector<Object*> objects = Stage::FindAll(name.substr(1));
+    std::erase_if(objects, [name](const Object* object) { return object->Path() != name.substr(1); });
+    return objects;
+}
+
 }  // namespace
 
 std::vector<Object*> AllVisible(std::string_view name) {
-    std::vector<Object*> objects = Stage::FindAll(name);
+    std::vector<Object*> objects = Named(name);
     std::erase_if(objects, [](const Object* object) { return !Pointers::VisibleRect(*object); });
     return objects;
 }
@@ -96,7 +104,7 @@ std::string Describe() {
 }
 
 std::string WhyNotVisible(std::string_view name) {
-    const std::vector<Object*> objects = Stage::FindAll(name);
+    const std::vector<Object*> objects = Named(name);
     if (objects.empty()) return fmt::format("there is no object \"{}\"", name);
     return fmt::format("\"{}\" is {}", objects.front()->Path(),
                        objects.front()->IsActive() ? "out of sight" : "hidden");

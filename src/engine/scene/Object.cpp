@@ -181,7 +181,10 @@ void Object::SetLocalScale(Vec3 value) {
 }
 
 void Object::SetPosition(Vec3 value) {
-    SetLocalPosition(parent ? parent->ToLocal(value) - Vec3(AnchorPoint(), 0) : value);
+    if (!parent) return SetLocalPosition(value);
+    // Under a plain parent, as the town's walkers and cars are, undoing each step above gives the same numbers back.
+    if (parent->stale) parent->Refresh();
+    SetLocalPosition((parent->plain ? value : parent->ToLocal(value)) - Vec3(AnchorPoint(), 0));
 }
 
 Vec3 Object::Position() const {
@@ -259,6 +262,8 @@ void Object::Refresh() const {
             size += (anchoring.max - anchoring.min) * parent->size;
         }
     }
+    plain = position == Vec3(0) && place == Vec3(0) && rotation == Vec3(0) && scale == Vec3(1) &&
+            (!parent || parent->plain);
     stale = false;
     ++placementStamp;
 }

@@ -219,6 +219,9 @@ private:
     Anchoring anchoring;
 
     mutable bool stale = true;
+    // This object and each above it stand at the origin, unturned, unscaled and anchored at their parents' pivots, so
+    // that a world point is the same point here.
+    mutable bool plain = false;
     mutable std::uint32_t placementStamp = 0;
     mutable Vec2 size;
     mutable Mat4 world;

@@ -1,5 +1,7 @@
 #include "world/blocks/BlockComponents.h"
 
+#include <algorithm>
+
 #include "GameBuilder/blocks/GameBlock.h"
 #include "GameBuilder/database/GameBuilderDatabaseEntry.h"
 #include "GameBuilder/people/GameNPC.h"
@@ -71,7 +73,7 @@ void BlockInOutBehaviour::Init(GameBlock& newBlock, Object& blockVisual, Animato
     } else {
         Run(Spawn());
     }
-    if (block->UseSubNPC) Run(SubSpawn());
+    if (block->UseSubNPC) Run(SubSpawn(isSkipBuild));
 }
 
 void BlockInOutBehaviour::Settle() {
@@ -98,13 +100,25 @@ Routine BlockInOutBehaviour::Spawn() {
     }
 }
 
-Routine BlockInOutBehaviour::SubSpawn() {
+Routine BlockInOutBehaviour::SubSpawn(bool outAlready) {
+    // The strolls change only how the town looks, so they draw on the chance of looks: a seeded run draws the same for
+    // its rules however many stroll, and when.
+    RandomStream& chance = Random::Looks();
+    // A block that stood before the town opened has its second townsperson out already, somewhere along the stroll,
+    // so that the lanes are not empty as the town appears; the next stroll sets off as long after that one as ever.
+    float setOff = outAlready ? Stroll(chance.Range(0.0f, 1.0f)) : 0;
     while (true) {
-        co_await Seconds(Random::Range(30.0f, 50.0f));
-        if (WorldNPCManager::Instance && block->SubNPC && block->SubNPCWaypoint) {
-            WorldNPCManager::Instance->SpawnNPC(*block->SubNPC, *block->SubNPCWaypoint);
-        }
+        co_await Seconds(std::max(chance.Range(30.0f, 50.0f) - setOff, 0.0f));
+        setOff = 0;
+        Stroll(0);
     }
+}
+
+float BlockInOutBehaviour::Stroll(float shareWalked) {
+    if (!WorldNPCManager::Instance || !block->SubNPC || !block->SubNPCWaypoint) return 0;
+    WorldNPC* walker = WorldNPCManager::Instance->SpawnNPC(*block->SubNPC, *block->SubNPCWaypoint);
+    NPCRoot* root = walker ? walker->Root() : nullptr;
+    return root && root->Movement() && shareWalked > 0 ? root->Movement()->SkipAhead(shareWalked) : 0;
 }
 
 void BlockInOutBehaviour::OnDestroy() {

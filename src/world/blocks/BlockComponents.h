@@ -28,7 +28,9 @@ private:
     void SetState(int state);
     void Settle();
     Routine Spawn();
-    Routine SubSpawn();
+    Routine SubSpawn(bool outAlready);
+    // Sends the second townsperson out, the share of the stroll already walked; returns the seconds since it set off.
+    float Stroll(float shareWalked);
 
     GameBlock* block = nullptr;
     Handle<Animator> animator;

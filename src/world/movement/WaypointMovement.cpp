@@ -105,6 +105,41 @@ void WaypointMovement::Back() {
     Move();
 }
 
+float WaypointMovement::SkipAhead(float share) {
+    if (state != State::Move || speed <= 0) return 0;
+    const std::vector<Vec3>& points = waypointTemplate->Waypoints;
+    const int way = isBack ? -1 : 1;
+    const auto beyond = [&](int index) { return index < 0 || index >= static_cast<int>(points.size()); };
+    float left = 0;
+    Vec3 from = RoutePosition();
+    for (int index = currentWaypointIndex + way; !beyond(index); index += way) {
+        left += glm::length(points[index] - from);
+        from = points[index];
+    }
+    float distance = std::clamp(share, 0.0f, 1.0f) * left;
+    float walked = 0;
+    Vec3 position = RoutePosition();
+    for (int target = currentWaypointIndex + way; !beyond(target) && distance > 0; target += way) {
+        const Vec3 leg = points[target] - position;
+        const float length = glm::length(leg);
+        if (length > distance) {
+            position += leg * (distance / length);
+            walked += distance;
+            break;
+        }
+        distance -= length;
+        walked += length;
+        position = points[target];
+        currentWaypointIndex = target;
+        CheckPoint();
+        if (state == State::Wait) break;
+    }
+    onRoute = position;
+    Owner().SetPosition(position + aside);
+    ChangeSortingOrder();
+    return walked / speed;
+}
+
 void WaypointMovement::Move() {
     const Vec3 to = waypointTemplate->Waypoints[currentWaypointIndex] - RoutePosition();
     const float distance = glm::length(to);

@@ -43,6 +43,9 @@ public:
     void Init(WaypointTemplate& route, float speed, Animator* animator, IWaypointMovementListener* listener);
     void Go();
     void Back();
+    // Carries a walker under way this share (0 to 1) of what is left of its way at once, as though it had walked it,
+    // halting at a check point. For one who is already out when the town opens. Returns the seconds that walk takes.
+    float SkipAhead(float share);
 
     State GetState() const { return state; }
     bool IsBack() const { return isBack; }

@@ -136,6 +136,39 @@ TEST_F(LifetimeTest, ReparentingAppendsKeepsTheWorldPlacementAndStaysPutUnderThe
     EXPECT_EQ(y.Position(), Vec3(-3, 0, 0));
 }
 
+TEST_F(LifetimeTest, AWorldPlaceIsUndoneThroughEachObjectAboveAsItStandsNow) {
+    Object& top = Spawn(R"({ "children": [ { "name": "Mid", "children": [ { "name": "Mover" } ] } ] })");
+    Object& mid = *top.Find("Mid");
+    Object& mover = *mid.Find("Mover");
+    const Vec3 place(1.1f, -2.3f, 0.7f);
+    mover.SetPosition(place);
+    EXPECT_EQ(mover.LocalPosition(), place) << "under objects at the origin, the very same numbers";
+
+    // Whatever changes above, after the place was last set, is undone the next time.
+    const auto expectPlaced = [&](const char* change) {
+        mover.SetPosition(place);
+        EXPECT_NEAR(glm::length(mover.Position() - place), 0, 1e-5) << change;
+    };
+    top.SetLocalPosition(Vec3(4, 5, 0));
+    expectPlaced("the top moved");
+    EXPECT_EQ(mover.LocalPosition(), place - Vec3(4, 5, 0));
+    mid.SetLocalRotation(Vec3(0, 0, 90));
+    expectPlaced("the middle turned");
+    mid.SetLocalRotation(Vec3(0));
+    top.SetLocalPosition(Vec3(0));
+    mid.SetLocalScale(Vec3(2));
+    expectPlaced("the middle grew");
+    EXPECT_EQ(mover.LocalPosition(), place / 2.0f);
+    mid.SetLocalScale(Vec3(1));
+    top.SetAnchoring({.pivot = Vec2(0), .size = Vec2(2)});
+    mid.SetAnchoring({.min = Vec2(1, 1), .max = Vec2(1, 1)});
+    expectPlaced("the middle is anchored at the top's corner");
+    mid.SetAnchoring({});
+    top.SetAnchoring({});
+    mover.SetPosition(place);
+    EXPECT_EQ(mover.LocalPosition(), place) << "all at the origin again";
+}
+
 TEST_F(LifetimeTest, SearchesIncludeTheObjectAndOptionallyTheInactive) {
     Object& made = Spawn(R"({ "Diary": {}, "children": [ { "name": "Off", "active": false, "Diary": {},
         "children": [ { "name": "Deep", "Diary": {} } ] } ] })");

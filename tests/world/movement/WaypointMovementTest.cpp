@@ -155,6 +155,34 @@ TEST_F(WaypointMovementTest, ACheckPointOnTheFirstPointHaltsInInitAndGoResumesWi
     EXPECT_THAT(heard, testing::ElementsAre("check", "goal"));
 }
 
+TEST_F(WaypointMovementTest, SkippingAheadCarriesAWalkerAlongItsLegsAtOnceAndHaltsAtACheckPoint) {
+    route.WaypointChangeOrders = {{.WaypointIndex = 3, .ChangeSortingOrder = 7}};
+    Walk(5, 2);
+    EXPECT_EQ(movement->SkipAhead(0.5f), 0) << "not under way";
+    EXPECT_EQ(X(), 0);
+    movement->Go();
+    EXPECT_FLOAT_EQ(movement->SkipAhead(0.6f), 1.2f) << "seconds that 2.4 units take at 2 a second";
+    EXPECT_FLOAT_EQ(X(), 2.4f);
+    EXPECT_EQ(movement->CurrentWaypointIndex(), 2);
+    EXPECT_THAT(heard, testing::ElementsAre("7"));
+    Frames(6);
+    EXPECT_NEAR(X(), 2.6f, 1e-4) << "and walks on from there";
+
+    movement->SkipAhead(1);
+    EXPECT_FLOAT_EQ(X(), 4);
+    FramesUntilHeard();
+    EXPECT_EQ(heard.back(), "goal");
+
+    // Back the other way, halting at a check point on the way.
+    route.UseCheckPoint = true;
+    route.CheckPoint = 2;
+    movement->Back();
+    EXPECT_FLOAT_EQ(movement->SkipAhead(1), 1.5f);
+    EXPECT_FLOAT_EQ(X(), 1);
+    EXPECT_EQ(movement->GetState(), State::Wait);
+    EXPECT_EQ(heard.back(), "check");
+}
+
 TEST_F(WaypointMovementTest, SortingOrdersFollowThePointReachedForwardAndTheSegmentBeforeItBack) {
     route.WaypointChangeOrders = {{.WaypointIndex = 2, .ChangeSortingOrder = 5},
                                   {.WaypointIndex = 4, .ChangeSortingOrder = 8}};

@@ -3,9 +3,11 @@
 #include "GameBuilder/people/GameNPC.h"
 #include "GameBuilder/templates/WaypointTemplate.h"
 #include "engine/assets/Assets.h"
+#include "engine/base/Random.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Template.h"
 #include "support/EngineTest.h"
+#include "world/blocks/BlockComponents.h"
 #include "world/people/BreakPoint.h"
 #include "world/people/RoomWorldNPC.h"
 #include "world/people/WorldNPC.h"
@@ -156,6 +158,55 @@ TEST_F(WorldNPCTest, WithoutAnAreaNobodyIsSpawnedAndAPasserByGoesAtItsGoal) {
     Frames();
     EXPECT_EQ(manager->SpawnNPC(npc, route), nullptr);
     EXPECT_EQ(manager->SpawnNPC(blocks[0]), nullptr);
+}
+
+TEST_F(WorldNPCTest, ABlockThatStoodBeforeTheTownOpenedHasItsStrollerOutAtOnceAndTheNextOneInItsTime) {
+    // A stroll of 20 units at 1 a second: where the stroller stands says how long ago it set off.
+    WaypointTemplate stroll;
+    stroll.Waypoints = {Vec3(0), Vec3(20, 0, 0)};
+    npc.MoveSpeed = 1;
+    GameBlock& block = blocks[0];
+    block.UseSubNPC = true;
+    block.SubNPC = &npc;
+    block.SubNPCWaypoint = &stroll;
+    const auto strollerX = [this] { return area->Children().front()->Find("Person")->Position().x; };
+
+    // Bought and built now: the first stroll comes after the first wait, 30 to 50 seconds on.
+    Object& built = Spawn(R"({ "name": "Built" })");
+    built.Add<BlockInOutBehaviour>().Init(block, built, nullptr, false);
+    Wait(29.9f);
+    EXPECT_EQ(Walkers(), 0u);
+    built.Destroy();
+    Frames();
+
+    for (const std::uint64_t seed : {1, 2, 3, 4}) {
+        SCOPED_TRACE(seed);
+        Random::Seed(seed);
+        Object& standing = Spawn(R"({ "name": "Standing" })");
+        standing.Add<BlockInOutBehaviour>().Init(block, standing, nullptr, true);
+        ASSERT_EQ(Walkers(), 1u) << "out as the town opens";
+        const float setOff = strollerX();
+        EXPECT_GT(setOff, 0) << "part way along, not at the door";
+        EXPECT_LT(setOff, 20);
+        Frames();
+        EXPECT_GT(strollerX(), setOff) << "and walking on";
+
+        float waited = 1 / 60.0f;
+        for (; waited < 60 && Walkers() == 1; waited += 0.1f) Wait(0.1f);
+        EXPECT_NEAR(setOff + waited, 20, 0.2f) << "it walks the rest of its way";
+        for (; waited < 60 && Walkers() == 0; waited += 0.1f) Wait(0.1f);
+        ASSERT_EQ(Walkers(), 1u);
+        EXPECT_LT(strollerX(), 0.2f) << "the next one sets off from the door";
+        EXPECT_GE(setOff + waited, 29.8f) << "30 to 50 seconds after the first set off";
+        EXPECT_LE(setOff + waited, 50.2f);
+        // They draw nothing of the chance that the rules draw on.
+        const float next = Random::Value();
+        Random::Seed(seed);
+        EXPECT_EQ(next, Random::Value());
+        standing.Destroy();
+        for (Object* walker : area->Children()) walker->Destroy();
+        Frames();
+    }
 }
 
 }  // namespace
