@@ -177,16 +177,45 @@ TEST_P(TutorialSightTest, TheOpeningsHandsAndWordsLeaveWhatTheyShowInSight) {
     const std::optional<Rect> salon = Seen("BlockRoot/curl-salon");
     const std::optional<Rect> banner = Seen("UnlockBanner/Banner/Message");
     ASSERT_TRUE(salon && banner);
+    const std::optional<Rect> ribbon = Seen("UnlockBanner/Banner");
+    ASSERT_TRUE(ribbon);
+    EXPECT_FALSE(ribbon->Overlaps(*salon)) << "the banner on the salon";
     for (const char* part : {"SellWig/Guide/Bubble", "SellWig/Guide/Maple"}) {
         const std::optional<Rect> seen = Seen(part);
         ASSERT_TRUE(seen) << part;
         EXPECT_FALSE(seen->Overlaps(*salon)) << part << " on the salon";
         EXPECT_FALSE(seen->Overlaps(*banner)) << part << " on the banner";
     }
+    // Through the steps after it Maple keeps off the salon and off the hand on the bar's button.
+    struct Step {
+        const char* name;
+        const char* hand;
+        const char* then;
+    };
+    const Step steps[] = {
+        {"UpgradeBlock", "QuickLevelUp/Button/TutorialPointer/Hand", "tap QuickLevelUp/Button"},
+        {"UpgradeWig", "WigsButton/TutorialPointer/Hand",
+         "tap WigsButton\nuntil HairRow/Unlocked/BuyButton/Hand 30\ntap HairRow/Unlocked/BuyButton\nwait 1\ntap "
+         "CloseButton"},
+        {"SpeedUp", "SpeedUpButton/TutorialPointer/Hand", "tap SpeedUpButton"},
+        {"BuildTeaGarden", "BuildButton/TutorialPointer/Hand", ""},
+    };
+    Play("tap ShelfItem");
+    for (const Step& step : steps) {
+        Play(fmt::format("until {}/Guide/Bubble 30\nuntil {} 20\nwait 1", step.name, step.hand));
+        const std::optional<Rect> maple = Seen(fmt::format("{}/Guide/Maple", step.name));
+        const std::optional<Rect> hand = Seen(step.hand);
+        const std::optional<Rect> shop = Seen("BlockRoot/curl-salon");
+        ASSERT_TRUE(maple && hand && shop) << step.name;
+        EXPECT_FALSE(maple->Overlaps(*shop)) << step.name << ": Maple on the salon";
+        EXPECT_FALSE(maple->Overlaps(*hand)) << step.name << ": Maple on the hand";
+        Play(step.then);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, TutorialSightTest,
-                         testing::Values(Window{1024, 768, "ko"}, Window{1280, 720, "en"}, Window{900, 700, "en"}),
+                         testing::Values(Window{1024, 768, "ko"}, Window{1280, 720, "en"}, Window{900, 700, "en"},
+                                         Window{1680, 720, "ko"}),
                          [](const testing::TestParamInfo<Window>& info) {
                              return fmt::format("{}x{}{}", info.param.width, info.param.height, info.param.language);
                          });

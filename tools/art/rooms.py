@@ -149,6 +149,9 @@ def draw_theme(room, theme):
                                  theme.floor(), floor_sides(wall["colour"], wall["skirting"], wall.get("lower")))
     sprites["door"] = save_tight(f"{folder}-door", room_door(theme.door))
     sprites["window"] = save_tight(f"{folder}-window", room_window(theme.curtain, night=theme.night))
+    if not theme.night:
+        # The same window with the town's night outside, which the room shows while it is night in the town.
+        sprites["window-night"] = save_tight(f"{folder}-window-night", room_window(theme.curtain, night=True))
     sprites["lamp"] = save_tight(f"{folder}-lamp", pendant(theme.shade))
     pieces = {}
     for piece in theme.pieces:
@@ -168,6 +171,7 @@ def layout():
     for room in ROOMS:
         light = save_tight(f"{room.slug}/light", light_glow())
         spots = dict(wall=(0, 0), floor=(0, 0), door=(room.door_x, DOOR_Y), window=(room.window_x, WINDOW_Y),
+                     **{"window-night": (room.window_x, WINDOW_Y)},
                      lamp=(room.lamp_x, CEILING), light=(room.lamp_x, CEILING + 250))
         themes = {}
         for theme in room.themes:
@@ -196,6 +200,8 @@ def preview(found, room="tearoom", theme="buttercup"):
     order = dict(wall=-30, floor=-31, door=-29, window=-29, lamp=20, light=21)
     children = [{"extends": "Templates/Scenes/Room/Camera"}]
     for name, sprite in chosen["shell"].items():
+        if name not in order:
+            continue
         renderer = {"sprite": sprite["sprite"], "sortingOrder": order[name]}
         if name == "light":
             renderer["material"] = "Art/Materials/additive"
@@ -226,7 +232,8 @@ corners are cut there). The back wall meets the floor at y = 0.2. Townspeople ar
 **The shell** of a theme is its `Background` installation: six sprites, each at the place given, all with the room
 root at (0, 0). The installation is one sorting group drawn behind everything that stands on the floor; inside it the
 floor comes first, then the wall, then door and window (-31, -30, -29), and the lamp and its light last (20, 21; the
-light with the `additive` material, and a `LightController` breathes it). So the lamp hangs where no tall piece against
+light with the `additive` material, and a `LightController` breathes it). A theme whose window looks out by day has a
+night window too, a child of the window at its place, between which a `TimeSprite` fades as the town's day turns. So the lamp hangs where no tall piece against
 the back wall reaches it (`lamp_x` of each room).
 
 **Furniture** takes the middle of its footprint as its pivot. The footprint is the rectangle of floor it blocks, centred
@@ -268,6 +275,7 @@ def doc(found):
 
 SHELL_USE = dict(wall="back and side walls, pivot the room's middle", floor="floor and the feet of the side walls, pivot "
                  "the room's middle", door="pivot the middle of its sill", window="pivot its middle",
+                 **{"window-night": "the window by night, over the window while it is night in the town"},
                  lamp="pivot where its cord meets the ceiling", light="the lamp's glow, pivot the bulb")
 
 

@@ -165,6 +165,8 @@ def room_template():
 def shell(room, theme, sprites):
     children = []
     for name, sprite in sprites.items():
+        if name == "window-night":
+            continue
         renderer = {"sprite": sprite["sprite"], "sortingOrder": SHELL_ORDER[name]}
         child = {"name": name.capitalize(), "position": sprite["position"], "SpriteRenderer": renderer}
         if name == "light":
@@ -172,6 +174,11 @@ def shell(room, theme, sprites):
             renderer["color"] = "#ffffffd9"
             child["LightController"] = {"useBlink": True,
                                         "blinkCurve": [[0, 0.85], [2.2, 1, "InOutSine"], [4.4, 0.85, "InOutSine"]]}
+        if name == "window" and "window-night" in sprites:
+            # The outside at the town's hour: day and night fade into each other as it turns.
+            child["TimeSprite"] = {"daySr": ".", "nightSr": "Night"}
+            child["children"] = [{"name": "Night", "SpriteRenderer": {
+                "sprite": sprites["window-night"]["sprite"], "sortingOrder": SHELL_ORDER[name], "color": "#ffffff00"}}]
         children.append(child)
     write(f"Templates/Rooms/{room}/{theme}", {"name": camel(theme), "children": children},
           f"// The walls, floor, door, window and lamp of the {theme} theme. " + NOTE[3:])

@@ -1,5 +1,7 @@
 #include "ui/alerts/UIUnlockAlert.h"
 
+#include <algorithm>
+
 #include "core/events/UnlockAlertEvents.h"
 #include "engine/animation/Tweens.h"
 #include "engine/assets/Schema.h"
@@ -9,6 +11,7 @@
 #include "engine/canvas/Text.h"
 #include "engine/render/Sprite.h"
 #include "ui/UISound.h"
+#include "ui/popup/PopupManager.h"
 
 void UIUnlockAlert::Describe(Schema<UIUnlockAlert>& schema) {
     schema.Required("canvasGroup", &UIUnlockAlert::canvasGroup);
@@ -18,6 +21,7 @@ void UIUnlockAlert::Describe(Schema<UIUnlockAlert>& schema) {
     schema.Required("text1", &UIUnlockAlert::text1);
     schema.Required("text2", &UIUnlockAlert::text2);
     schema.Field("audioClip", &UIUnlockAlert::audioClip);
+    schema.Field("asideShare", &UIUnlockAlert::asideShare);
 }
 
 void UIUnlockAlert::OnCreate() {
@@ -39,6 +43,18 @@ void UIUnlockAlert::UnlockAlert(Sprite* icon, const std::string& text) {
     PlayNext();
 }
 
+void UIUnlockAlert::Place() {
+    float x = 0;
+    const bool overPopup = PopupManager::Instance && PopupManager::Instance->PopupCount() > 0;
+    if (asideShare && !overPopup && Owner().Parent()) {
+        const float width = Owner().Parent()->Size().x;
+        const float half = image1->Owner().Size().x * Owner().LocalScale().x / 2;
+        x = std::clamp(width * *asideShare, 0.0f, std::max(0.0f, width / 2 - half));
+    }
+    const Vec3 at = Owner().LocalPosition();
+    Owner().SetLocalPosition(Vec3(x, at.y, at.z));
+}
+
 void UIUnlockAlert::PlayNext() {
     if (isRun || datas.empty()) return;
     isRun = true;
@@ -47,6 +63,7 @@ void UIUnlockAlert::PlayNext() {
     datas.pop_front();
     image2->SetSprite(data.icon);
     text1->SetText(data.text);
+    Place();
 
     Object& burst = image3->Owner();
     Object& icon = image2->Owner();

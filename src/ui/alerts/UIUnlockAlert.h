@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 
 #include "engine/scene/Component.h"
@@ -16,7 +17,9 @@ struct UnlockAlertData {
     std::string text;
 };
 
-// Plays the unlock banners one after another, 3.2 s each, in the order they were asked for.
+// Plays the unlock banners one after another, 3.2 s each, in the order they were asked for. Over a popup a banner
+// stands in the middle; over the town or a room it may stand aside, in the half of the view where the opening's
+// salon is not.
 class UIUnlockAlert final : public Component {
 public:
     static void Describe(Schema<UIUnlockAlert>& schema);
@@ -29,6 +32,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void PlayNext();
+    // Where the next banner stands, by whether a popup is open.
+    void Place();
 
     Handle<CanvasGroup> canvasGroup;
     Handle<Image> image1;  // Pops in.
@@ -37,6 +42,9 @@ private:
     Handle<Text> text1;    // The message.
     Handle<Text> text2;    // The template's own words, which pop in.
     AudioClip* audioClip = nullptr;
+    // With no popup open, how far right of the middle the banner stands, as a share of the width it is laid out in;
+    // it keeps its whole width inside. Unset, it stays in the middle.
+    std::optional<float> asideShare;
     std::deque<UnlockAlertData> datas;
     bool isRun = false;
 };
