@@ -1,6 +1,7 @@
 #include "ui/overlay/UIBlockOverlayMenuBehaviour.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "GameBuilder/blocks/GameBlock.h"
 #include "GameBuilder/templates/OverlayMenuTemplate.h"
@@ -9,6 +10,7 @@
 #include "engine/assets/Schema.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/camera/CameraBrain.h"
+#include "engine/canvas/Layout.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Template.h"
 #include "ui/UISound.h"
@@ -19,6 +21,7 @@
 void UIBlockOverlayMenuBehaviour::Describe(Schema<UIBlockOverlayMenuBehaviour>& schema) {
     schema.Required("overlayMenuRoot", &UIBlockOverlayMenuBehaviour::overlayMenuRoot);
     schema.Field("keepBelow", &UIBlockOverlayMenuBehaviour::keepBelow);
+    schema.Field("keepClear", &UIBlockOverlayMenuBehaviour::keepClear);
     schema.Method("Hide", &UIBlockOverlayMenuBehaviour::Hide);
 }
 
@@ -70,6 +73,22 @@ void UIBlockOverlayMenuBehaviour::Hide() {
     Owner().SetActive(false);
 }
 
+namespace {
+
+// The box around what a piece shows: a laid-out row or column, around its active children; else its own rectangle.
+std::optional<Rect> ShownRect(const Object& piece) {
+    if (!piece.Get<Layout>()) return piece.WorldRect();
+    std::optional<Rect> shown;
+    for (const Object* child : piece.Children()) {
+        if (!child->IsActive()) continue;
+        const Rect rect = child->WorldRect();
+        shown = shown ? shown->Union(rect) : rect;
+    }
+    return shown;
+}
+
+}  // namespace
+
 void UIBlockOverlayMenuBehaviour::Place() {
     const Camera* camera = Camera::Main();
     if (!actor || !camera) return;
@@ -83,6 +102,23 @@ void UIBlockOverlayMenuBehaviour::Place() {
         point.y = std::min(point.y, ceiling - height);
     }
     Owner().SetPosition(point);
+    std::optional<Rect> menu = overlayMenuRoot ? ShownRect(*overlayMenuRoot) : std::nullopt;
+    if (!menu || keepClear.empty()) return;
+    const float middle = camera->WorldToScreen(Vec2(camera->View().Centre())).x;
+    // A little air between the two, a tenth of the buttons' height.
+    const float gap = menu->Size().y * 0.1f;
+    float shift = 0;
+    for (const Handle<Object>& piece : keepClear) {
+        if (!piece || !piece->IsActive()) continue;
+        const std::optional<Rect> clear = ShownRect(*piece);
+        if (!clear || !Rect{clear->min - Vec2(gap), clear->max + Vec2(gap)}.Overlaps(*menu)) continue;
+        const float step =
+            clear->Centre().x < middle ? clear->max.x + gap - menu->min.x : clear->min.x - gap - menu->max.x;
+        menu->min.x += step;
+        menu->max.x += step;
+        shift += step;
+    }
+    if (shift != 0) Owner().SetPosition(Vec2(point.x + shift, point.y));
 }
 
 void UIBlockClickBehaviour::Describe(Schema<UIBlockClickBehaviour>& schema) {

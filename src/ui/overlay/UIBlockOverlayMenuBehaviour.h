@@ -29,6 +29,9 @@ private:
     Handle<Object> overlayMenuRoot;
     // The display's top row of buttons, if any: a menu that would rise into it stops just below.
     Handle<Object> keepBelow;
+    // Pieces of the display at the screen's sides (the markers, the special order, the present): a menu over a block
+    // near a side that would lie on one moves beside it, towards the middle of the screen.
+    std::vector<Handle<Object>> keepClear;
     Handle<Object> actor;
     Vec3 offset{};
     std::vector<Handle<UIOverlayMenu>> allPools;
