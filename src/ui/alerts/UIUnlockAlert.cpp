@@ -22,6 +22,7 @@ void UIUnlockAlert::Describe(Schema<UIUnlockAlert>& schema) {
     schema.Required("text2", &UIUnlockAlert::text2);
     schema.Field("audioClip", &UIUnlockAlert::audioClip);
     schema.Field("asideShare", &UIUnlockAlert::asideShare);
+    schema.Field("asideMargin", &UIUnlockAlert::asideMargin);
 }
 
 void UIUnlockAlert::OnCreate() {
@@ -49,7 +50,7 @@ void UIUnlockAlert::Place() {
     if (asideShare && !overPopup && Owner().Parent()) {
         const float width = Owner().Parent()->Size().x;
         const float half = image1->Owner().Size().x * Owner().LocalScale().x / 2;
-        x = std::clamp(width * *asideShare, 0.0f, std::max(0.0f, width / 2 - half));
+        x = std::clamp(width * *asideShare, 0.0f, std::max(0.0f, width / 2 - half - asideMargin));
     }
     const Vec3 at = Owner().LocalPosition();
     Owner().SetLocalPosition(Vec3(x, at.y, at.z));

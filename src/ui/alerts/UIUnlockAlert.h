@@ -43,8 +43,10 @@ private:
     Handle<Text> text2;    // The template's own words, which pop in.
     AudioClip* audioClip = nullptr;
     // With no popup open, how far right of the middle the banner stands, as a share of the width it is laid out in;
-    // it keeps its whole width inside. Unset, it stays in the middle.
+    // it keeps its whole width inside, and asideMargin free at the side (the markers' column). Unset, it stays in the
+    // middle.
     std::optional<float> asideShare;
+    float asideMargin = 0;
     std::deque<UnlockAlertData> datas;
     bool isRun = false;
 };

@@ -194,6 +194,13 @@ TEST_P(WindowTest, TheBannerOfAnOpeningShowsBelowTheTopButtons) {
     const Rect padlock = *Pointers::VisibleRect(*icon);
     for (const auto& [owner, piece] : TopPieces())
         EXPECT_FALSE(Meet(padlock, piece)) << "the padlock lies on " << owner;
+    // Over the town it stands right of the middle, where the opening's salon is not, and left of the markers' column.
+    const Object* banner = Sight::Visible("UnlockBanner/Banner");
+    const Object* markers = Stage::FindAll("HUDWorld/Markers").at(0);
+    ASSERT_TRUE(banner);
+    const Rect ribbon = *Pointers::VisibleRect(*banner);
+    EXPECT_GT(ribbon.Centre().x, GetParam().width / 2.0f);
+    EXPECT_LT(ribbon.max.x, markers->WorldRect().min.x);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowTest, testing::ValuesIn(sizes),
