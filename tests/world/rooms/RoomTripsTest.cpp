@@ -13,11 +13,13 @@
 #include "devtools/cheats/TestManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Event.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
 #include "playtest/Sight.h"
 #include "support/GameTest.h"
+#include "world/daynight/GameBuilderTimeSettings.h"
 #include "world/people/WorldNPCManager.h"
 #include "world/rooms/Room.h"
 #include "world/rooms/RoomManager.h"
@@ -163,6 +165,24 @@ TEST_F(RoomTripsTest, EachWayInAndOutOfARoomAndALockedDoorAnswersWithOneSound) {
     Play("tap OverlayMenu/Row/OverlayRoom\nwait 0.5\nexpect ToastPanel/Message \"Needs Bun bakery\"\nwait 2\n");
     EXPECT_EQ(Answers(), Clips{"denied"}) << "the refusal, and its reason in silence";
     EXPECT_EQ(Scenes::Current(), SceneNames::town);
+}
+
+// The room's window looks out at the town's hour: the meadow by day, the moon over it by night.
+TEST_F(RoomTripsTest, TheWindowShowsTheNightWhileItIsNightInTheTown) {
+    Launch("rooms");
+    auto outside = [] {
+        for (const Object* window : Stage::FindAll("Window")) {
+            const Object* night = window->Find("Night");
+            if (!night || !window->IsActive()) continue;
+            return std::pair(window->Require<SpriteRenderer>().color.a, night->Require<SpriteRenderer>().color.a);
+        }
+        return std::pair(-1.0f, -1.0f);
+    };
+    Play("town\nwait 1\n" + std::string(enter));
+    EXPECT_EQ(outside(), std::pair(1.0f, 0.0f));
+    Play(std::string(leaveByButton) + "wait 360\n" + std::string(enter));
+    ASSERT_TRUE(GameDatabase::Instance->TimeSettings().IsNight());
+    EXPECT_EQ(outside(), std::pair(0.0f, 1.0f));
 }
 
 }  // namespace
