@@ -103,7 +103,7 @@ TEST_P(FirstViewTest, ADistrictsSignShowsWholeOrNotAtAll) {
         ++whole;
     }
     // At 21:9 both signs beside the green are in the first view, and stand clear of the display over them.
-    if (std::get<0>(GetParam()).width == 1680) {
+    if (std::get<0>(GetParam()).width == 1680 && std::string_view(std::get<1>(GetParam())).empty()) {
         EXPECT_GE(whole, 1);
         for (const auto& [owner, piece] : TopPieces()) {
             for (const WorldText* text : Everywhere<WorldText>()) {
@@ -125,6 +125,29 @@ TEST_P(FirstViewTest, TheDisplaysPiecesAndTheBuildingsBarsKeepApart) {
         }
     }
     // The round's bar over each producing building in view, where its yields rise from.
+    for (Object* track : Stage::FindAll("Track")) {
+        const SpriteRenderer* bar = track->Get<SpriteRenderer>();
+        if (!bar || !bar->IsVisible()) continue;
+        for (const auto& [owner, piece] : pieces) {
+            EXPECT_FALSE(Meet(OnScreen(*bar), piece)) << owner << " covers the bar of " << track->Parent()->Path();
+        }
+    }
+}
+
+TEST_P(FirstViewTest, TheDisplaysPiecesAtTheSidesLeaveTheBuildingsBarsInSight) {
+    std::vector<std::pair<std::string, Rect>> pieces;
+    for (const char* path : {"HUDWorld/SpecialMission/Card", "Present/PresentButton"}) {
+        const Object* piece = Sight::Visible(path);
+        if (!piece) continue;
+        if (const std::optional<Rect> rect = Pointers::VisibleRect(*piece)) pieces.emplace_back(path, *rect);
+    }
+    if (const Object* markers = Sight::Visible("HUDWorld/Markers")) {
+        for (const Object* marker : markers->Children()) {
+            if (!marker->IsActive()) continue;
+            if (const std::optional<Rect> rect = Pointers::VisibleRect(*marker))
+                pieces.emplace_back(marker->Name(), *rect);
+        }
+    }
     for (Object* track : Stage::FindAll("Track")) {
         const SpriteRenderer* bar = track->Get<SpriteRenderer>();
         if (!bar || !bar->IsVisible()) continue;
@@ -167,13 +190,15 @@ std::vector<FirstView> FirstViews() {
     for (const Window& window : sizes) {
         views.emplace_back(window, "", "en");
         views.emplace_back(window, "midgame", "ko");
+        views.emplace_back(window, "complete", "en");
     }
     return views;
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, FirstViewTest, testing::ValuesIn(FirstViews()),
                          [](const testing::TestParamInfo<FirstView>& info) {
-                             return fmt::format("{}_{}", Name(std::get<0>(info.param)), std::get<2>(info.param));
+                             return fmt::format("{}_{}{}", Name(std::get<0>(info.param)), std::get<2>(info.param),
+                                                std::get<1>(info.param));
                          });
 
 class WindowTest : public GameTest, public testing::WithParamInterface<Window> {
