@@ -91,8 +91,9 @@ void UIItemShopList::Init() {
     const bool unlocked = item.Unlock();
     lockPanel->SetActive(!unlocked);
     unlockPanel->SetActive(unlocked);
-    // A locked offer pressed shakes and says no; what it waits for is written on it.
-    if (Button* card = Owner().Get<Button>()) card->SetInteractable(unlocked);
+    // A locked offer pressed shakes and says no; what it waits for is written on it. An open one leaves presses to its
+    // buttons.
+    if (Button* card = Owner().Get<Button>()) card->SetEnabled(!unlocked);
     needDescriptionText->SetText(item.NeedDescription());
 
     nameText->SetText(Localization::Translate(item.entryDisplayName));
