@@ -1,5 +1,10 @@
+#include <fmt/format.h>
+
 #include "GameBuilder/database/GameDatabase.h"
 #include "GameBuilder/user/UserManager.h"
+#include "engine/input/Pointers.h"
+#include "engine/input/Refusal.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Stage.h"
 #include "minigames/zandler/GameBuilderZandlerSettings.h"
@@ -125,6 +130,33 @@ TEST_F(ZandlerPopupTest, ACharacterCanBeHitOnlyOnceItIsUpAndOnlyOnce) {
     EXPECT_FALSE(character->IsReady());
     Play("wait 0.4");
     EXPECT_TRUE(character->IsReady()) << "down again and free";
+}
+
+TEST_F(ZandlerPopupTest, ABasketPressedBetweenRoundsWobblesAndSaysNoButAMissInARoundStaysQuiet) {
+    Launch("fairground");
+    Play("town");
+    Open();
+    Play("wait 1");
+    int refusals = 0;
+    Refusal::OnRefused.Subscribe(this, [&] { ++refusals; });
+    auto* character = popup->Owner().GetInChildren<Developer_ZL_HoleCharacter>();
+    ASSERT_NE(character, nullptr);
+    Object& hole = *character->Owner().Parent()->Parent();
+    const std::optional<Vec2> point = Pointers::TapPoint(character->Owner());
+    ASSERT_TRUE(point);
+    const Vec3 place = hole.LocalPosition();
+    Play(fmt::format("tap {} {}\nwait 0.1", point->x, Screen::Size().y - point->y));
+    EXPECT_EQ(refusals, 1);
+    EXPECT_NE(hole.LocalPosition().x, place.x) << "the basket wobbles";
+    Play("wait 0.5");
+    EXPECT_EQ(hole.LocalPosition(), place) << "and comes back";
+
+    ZLEvents::GameStart();
+    character->Catch();
+    EXPECT_EQ(refusals, 1);
+    ZLEvents::GameEnd();
+    character->Catch();
+    EXPECT_EQ(refusals, 2);
 }
 
 TEST_F(ZandlerPopupTest, ThePanelOfNoLivesGoesAsSoonAsALifeComesBack) {

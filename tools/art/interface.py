@@ -110,6 +110,9 @@ def draw_controls():
     disc("toggle-knob", 48, circle(0, 0, 21, CREAM), shine("M-12 -4q2 -8 10 -9"))
     panel("checkbox", 56, 56, WHITE, 14)
     disc("checkbox-tick", 56, tube("M-16 0L-5 12L18 -16", MINT, 8, 3))
+    # Where a tick will go once a piece is had: a pressed-in dot with the tick's shape faintly in it.
+    disc("check-open", 56, circle(0, 0, 20, mix(CREAM, WOOD, 0.18), 3, ink=mix(WOOD, CREAM, 0.35)),
+         line("M-9 1L-3 7L10 -8", mix(CREAM, WOOD, 0.45), 5))
     piece("dropdown", 240, 72, plate(240, 72, WHITE, 20), path("M176 2H218q20 0 20 20V50q0 20 -20 20H176z", BUTTER),
           slice=(24, 24, 68, 24))
     disc("dropdown-arrow", 32, path("M-12 -6H12L0 9z", INK))

@@ -8,6 +8,7 @@
 #include "engine/base/Random.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
+#include "engine/input/Refusal.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Template.h"
@@ -78,6 +79,7 @@ void Developer_ZL_HoleCharacter::OnStart() {
 void Developer_ZL_HoleCharacter::GameStart() {
     on = false;
     ready = true;
+    playing = true;
 }
 
 void Developer_ZL_HoleCharacter::Up() {
@@ -120,8 +122,16 @@ Routine Developer_ZL_HoleCharacter::Settle() {
 }
 
 void Developer_ZL_HoleCharacter::Catch() {
-    if (!on) return;
-    Run(steps, CatchDown());
+    if (on) {
+        Run(steps, CatchDown());
+    } else if (!playing) {
+        // Between rounds a basket pressed wobbles and says no: a round begins with Play. A miss in a round stays quiet.
+        Object* hole = Owner().Parent() ? Owner().Parent()->Parent() : nullptr;
+        if (hole && hole->Get<Developer_ZL_Hole>() && !Tweens::IsPlaying(hole)) {
+            Tweens::PunchPosition(hole, Vec3(refusalShake, 0, 0), Refusal::shakeSeconds, {.elasticity = 0.5f});
+        }
+        Refusal::OnRefused.Raise();
+    }
 }
 
 Routine Developer_ZL_HoleCharacter::CatchDown() {
@@ -136,6 +146,7 @@ void Developer_ZL_HoleCharacter::GameEnd() {
     steps.Stop();
     on = false;
     ready = false;
+    playing = false;
     Tweens::Kill(Owner());
     PeekSequence(Owner(), this, [this](bool shown) { ShowArms(shown); }).OnComplete(this, [this] { ready = true; });
 }

@@ -30,6 +30,8 @@ protected:
 class Developer_ZL_HoleCharacter final : public Component, public IZLHoleSetter, public IPointerDownHandler {
 public:
     static constexpr float downY = -120;
+    // How far a basket wobbles, in canvas pixels, when pressed between rounds.
+    static constexpr float refusalShake = 10;
 
     static void Describe(Schema<Developer_ZL_HoleCharacter>& schema);
 
@@ -66,6 +68,7 @@ private:
     std::function<void()> onWrong;
     bool on = false;
     bool ready = false;
+    bool playing = false;
     const ZandlerCharacterArmData* characterArm = nullptr;
     RoutineSlot steps;
 };

@@ -24,8 +24,11 @@ void UIItemMenu::OnCreate() {
     if (button) button->onClick.Subscribe(this, &UIItemMenu::Clicked);
 }
 
+// A locked button refuses a press, with a shake and the "no", rather than sounding as if it opened something; what it
+// needs is written on it, and its own look shows it locked, so it is not greyed as a whole.
 void UIItemMenu::SetUnlock(bool on) {
     isUnlock = on;
+    if (button) button->SetInteractable(on);
     lockPanel->SetActive(!on);
     unlockPanel->SetActive(on);
 }

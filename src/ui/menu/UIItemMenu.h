@@ -10,7 +10,7 @@ class GameBuilderTVHouseSettings;
 class Text;
 
 // A button of the side menu. A tap on an unlocked one closes every popup, the menu too, and then acts; a tap on a
-// locked one does nothing.
+// locked one does nothing but refuse.
 class UIItemMenu : public Component {
 public:
     static void Describe(Schema<UIItemMenu>& schema);

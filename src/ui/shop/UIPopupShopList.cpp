@@ -11,6 +11,7 @@
 #include "core/events/GameEvents.h"
 #include "engine/assets/ContentCheck.h"
 #include "engine/assets/Schema.h"
+#include "engine/canvas/Button.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/scene/Object.h"
@@ -90,6 +91,9 @@ void UIItemShopList::Init() {
     const bool unlocked = item.Unlock();
     lockPanel->SetActive(!unlocked);
     unlockPanel->SetActive(unlocked);
+    // A locked offer pressed shakes and says no; what it waits for is written on it. An open one leaves presses to its
+    // buttons.
+    if (Button* card = Owner().Get<Button>()) card->SetEnabled(!unlocked);
     needDescriptionText->SetText(item.NeedDescription());
 
     nameText->SetText(Localization::Translate(item.entryDisplayName));

@@ -8,6 +8,7 @@
 #include "engine/canvas/GreyOut.h"
 #include "engine/canvas/Text.h"
 #include "engine/input/Pointers.h"
+#include "engine/input/Refusal.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
 #include "support/GameTest.h"
@@ -17,7 +18,7 @@ namespace {
 
 constexpr std::string_view rows = "BlockListPopup/Panel/Body/Viewport/Rows/BlockRow";
 
-class BlockPopupsTest : public GameTest {
+class BlockPopupsTest : public GameTest, public Tracked {
 protected:
     void Open() {
         Launch();
@@ -93,6 +94,14 @@ TEST_F(BlockListTest, EachCardShowsTheNextBuildingOfItsGroupItsPriceOrWhatItNeed
     EXPECT_FALSE(Shown(*cards[2], "BuyButton"));
     EXPECT_EQ(TextOf(*cards[2], "LockPanel/Need"), "Needs Third hut");
     EXPECT_EQ(cards[2]->Find("Picture")->Require<GreyOut>().factor, 1);
+    // Pressed, it refuses, and nothing is bought.
+    int refusals = 0;
+    Refusal::OnRefused.Subscribe(this, [&refusals] { ++refusals; });
+    Game().Press(Pointers::TapPoint(*cards[2]).value());
+    Play("wait 0.5\nexpect BlockListPopup/Panel");
+    Refusal::OnRefused.UnsubscribeAll(this);
+    EXPECT_EQ(refusals, 1);
+    EXPECT_FALSE(GameDatabase::Instance->Blocks().Get(903).HasEntry());
 
     Play("tap BlockRow/BuyButton\nwait 0.5\nexpect-no BlockListPopup/Panel");
     EXPECT_TRUE(GameDatabase::Instance->Blocks().Get(902).HasEntry());

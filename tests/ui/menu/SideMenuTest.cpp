@@ -6,13 +6,15 @@
 #include "GameBuilder/database/GameDatabase.h"
 #include "GameBuilder/items/GameCurrency.h"
 #include "GameBuilder/user/UserManager.h"
+#include "engine/audio/Audio.h"
+#include "engine/input/Refusal.h"
 #include "engine/scene/Stage.h"
 #include "support/GameTest.h"
 #include "ui/popup/PopupManager.h"
 
 namespace {
 
-class SideMenuTest : public GameTest {
+class SideMenuTest : public GameTest, public Tracked {
 protected:
     void Open() { Play("town\ntap MenuButton\nuntil MenuPopup/Panel/Body/Buttons\nwait 0.5"); }
 };
@@ -21,7 +23,16 @@ TEST_F(SideMenuTest, ALockedButtonDoesNothingAndBuyingItsBuildingUnlocksItAtOnce
     Launch();
     Open();
     Play("expect BGMButton/Locked \"Needs Bandstand\"\nexpect-no BGMButton/Unlocked");
+    // It refuses the press, once, with the "no" rather than the sound of a popup opening.
+    int refusals = 0;
+    Refusal::OnRefused.Subscribe(this, [&refusals] { ++refusals; });
+    Audio::TakeSounded();
     Play("tap BGMButton\nwait 0.5\nexpect MenuPopup\nexpect-no BGMPopup");
+    EXPECT_EQ(refusals, 1);
+    std::vector<std::string> sounded;
+    for (const Audio::Sounding& sound : Audio::TakeSounded()) sounded.push_back(sound.clip);
+    EXPECT_THAT(sounded, testing::Not(testing::Contains("Audio/Effects/popup-open")));
+    Refusal::OnRefused.UnsubscribeAll(this);
 
     // A block added while the menu shows, bought there or given as a reward would be, closes the menu before the town
     // builds it; once it stands, the menu opens with the button unlocked.

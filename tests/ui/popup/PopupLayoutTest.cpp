@@ -10,6 +10,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/input/Pointers.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Stage.h"
 #include "engine/text/RichText.h"
 #include "engine/text/TextLayout.h"
@@ -108,6 +109,28 @@ const Object* FramedPanel(const Object& popup) {
     return framed ? panel : nullptr;
 }
 
+// A plain white shape with nothing on it reads as a piece left unfinished, where a mark or a picture should be.
+bool EmptyWhiteBox(const Object& picture) {
+    const Image& image = picture.Require<Image>();
+    const std::string& sprite = image.GetSprite()->Path();
+    // A box the player ticks is a control, and empty until ticked.
+    const bool plain = !image.takesHits && (sprite == "Art/UI/checkbox" || sprite.starts_with("Art/UI/white-"));
+    const Color tint = image.color;
+    if (!plain || std::min({tint.r, tint.g, tint.b}) < 0.9f || tint.a < 0.9f) return false;
+    return std::ranges::none_of(picture.Children(), [](const Object* child) {
+        const bool drawn = (child->Get<Image>() && child->Get<Image>()->IsActiveAndEnabled()) ||
+                           (child->Get<Text>() && child->Get<Text>()->IsActiveAndEnabled());
+        return child->IsActive() && drawn;
+    });
+}
+
+// The close buttons in sight, one for each popup that has one.
+void CloseButtons(const Object& object, std::vector<const Object*>& buttons) {
+    if (!object.IsActive()) return;
+    if (object.Name() == "CloseButton" && Pointers::VisibleRect(object)) buttons.push_back(&object);
+    for (const Object* child : object.Children()) CloseButtons(*child, buttons);
+}
+
 // What is wrong with the texts of the popups open now.
 std::vector<std::string> Faults() {
     std::vector<std::string> faults;
@@ -120,8 +143,10 @@ std::vector<std::string> Faults() {
         Collect(popup, texts);
         const Object* panel = FramedPanel(popup);
         const bool framed = panel != nullptr;
-        // Of a popup below another, the title is in sight whole or hidden whole.
-        const Object* title = panel ? panel->Find("Title") : nullptr;
+        // Of a popup below another, the title is in sight whole or hidden whole. A popup that fills the screen without
+        // a frame has its title all the same.
+        const Object* unframed = popup.Find("Panel");
+        const Object* title = unframed ? unframed->Find("Title") : nullptr;
         if (title && Pointers::VisibleRect(*title)) {
             // Looked at on a grid of points, since a popup above covers it with its panel and its own title together.
             const Rect seen = *Pointers::VisibleRect(*title);
@@ -139,7 +164,7 @@ std::vector<std::string> Faults() {
             }
         }
         if (panel) above.push_back(panel);
-        if (title) above.push_back(title);
+        if (title && framed) above.push_back(title);
         for (const Shown& each : texts) {
             if (each.text->Overflows()) faults.push_back(Describe(each) + " does not fit its place");
             // The titles of all popups are set alike, one after another: a shrunk one reads as a fault.
@@ -160,6 +185,9 @@ std::vector<std::string> Faults() {
         // An icon beside a text, in a button or a badge, keeps clear of its letters.
         std::vector<const Object*> pictures;
         Collect(popup, pictures);
+        for (const Object* picture : pictures) {
+            if (EmptyWhiteBox(*picture)) faults.push_back(picture->Path() + " is an empty white box");
+        }
         for (const Shown& each : texts) {
             const Rect words{each.words.min + Vec2(1), each.words.max - Vec2(1)};
             for (const Object* picture : pictures) {
@@ -189,6 +217,20 @@ std::vector<std::string> Faults() {
             }
         }
     }
+    // A popup over another keeps its close button well away from the one below, so that the two do not read as a pair;
+    // one
+    // over the other in the same place hides it.
+    std::vector<const Object*> closes;
+    for (const Object* popup : popups) CloseButtons(*popup, closes);
+    for (std::size_t i = 0; i < closes.size(); ++i) {
+        for (std::size_t j = i + 1; j < closes.size(); ++j) {
+            const Rect a = closes[i]->WorldRect();
+            const float apart = glm::distance(a.Centre(), closes[j]->WorldRect().Centre());
+            if (apart > 1 && apart < 2 * a.Size().x) {
+                faults.push_back(fmt::format("{} stands {:.0f} from {}", closes[j]->Path(), apart, closes[i]->Path()));
+            }
+        }
+    }
     return faults;
 }
 
@@ -211,6 +253,7 @@ const Opening openings[] = {
     {"midgame", "tap QuestButton", 1},
     {"midgame", "tap NoticeButton"},
     {"midgame", "tap CollectionButton"},
+    {"midgame", "tap CollectionButton", 1},
     {"midgame", "tap CollectionButton", 2},
     {"midgame", "tap CollectionButton", 3},
     {"midgame", "tap CollectionButton", 4},
@@ -427,6 +470,23 @@ TEST_F(PopupPiecesTest, AWigCardSaysWhatItsNextLevelAddsAtAReadableSize) {
         EXPECT_GT(ShrunkTo(text), 0.9f) << text.ShownText();
     }
     EXPECT_GT(cards, 2);
+}
+
+TEST_F(PopupPiecesTest, ACollectionsBoxCountSitsOnItsBadgeInsideTheSlotsRim) {
+    Launch("midgame");
+    Play("town\ntap CollectionButton\nwait 1");
+    int rewards = 0;
+    for (const Object* reward : Sight::AllVisible("Rows/CollectionRow/Reward")) {
+        ++rewards;
+        const Object& amount = *reward->Find("Amount");
+        const Rect slot = reward->WorldRect();
+        const Rect badge = amount.WorldRect();
+        EXPECT_GT(badge.min.y - slot.min.y, 4) << reward->Path();
+        EXPECT_GT(slot.max.x - badge.max.x, 4) << reward->Path();
+        const Object& label = *amount.Find("Label");
+        EXPECT_TRUE(Inside(label, amount));
+    }
+    EXPECT_GT(rewards, 1);
 }
 
 TEST_F(PopupPiecesTest, ALockedOffersPadlockLeavesItsTimeInSight) {

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "GameBuilder/database/GameDatabase.h"
 #include "GameBuilder/items/GameItem.h"
 #include "GameBuilder/shop/GameShopItem.h"
@@ -6,9 +8,11 @@
 #include "GameBuilder/user/UserManager.h"
 #include "engine/assets/Assets.h"
 #include "engine/canvas/Text.h"
+#include "engine/input/Refusal.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Template.h"
+#include "playtest/Sight.h"
 #include "services/ads/PosterAdService.h"
 #include "support/GameTest.h"
 #include "ui/popup/PopupManager.h"
@@ -16,7 +20,7 @@
 
 namespace {
 
-class ShopPopupTest : public GameTest {
+class ShopPopupTest : public GameTest, public Tracked {
 protected:
     // The player holds exactly that much of the currency.
     static void Have(int currency, const std::string& amount) {
@@ -62,6 +66,20 @@ TEST_F(ShopPopupTest, TheCoinsForAnAdWaitForTheTVHouse) {
     EXPECT_TRUE(Shows(handfulOfCoins, "LockPanel"));
     EXPECT_EQ(TextOf(handfulOfCoins, "LockPanel/Need"), "Needs TV house");
     EXPECT_FALSE(Shows(handfulOfCoins, "Unlocked"));
+
+    // Pressed, the locked card refuses; an open one does not.
+    int refusals = 0;
+    Refusal::OnRefused.Subscribe(this, [&refusals] { ++refusals; });
+    const Object* open = nullptr;
+    for (const Object* row : Sight::AllVisible("Coins/Rows/ShopRow")) {
+        if (row->Get<UIItemShopList>()->Data()->Unlock()) open = row;
+    }
+    ASSERT_TRUE(open);
+    for (const Object* card : {static_cast<const Object*>(Row(handfulOfCoins)), open}) {
+        const Vec2 point = Sight::Flip(card->Find("Name")->WorldRect().Centre());
+        Play(fmt::format("tap {} {}\nwait 0.5", point.x, point.y));
+    }
+    EXPECT_EQ(refusals, 1);
 }
 
 TEST_F(ShopPopupTest, AnAdOfferUsedUpForTheDayShowsTheTimeUntilItComesBack) {
