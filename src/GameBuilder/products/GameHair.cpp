@@ -109,6 +109,14 @@ void GameHair::Upgraded() {
 }
 
 void GameHair::Produce(Vec3 from) {
+    // The hair stand (HairManager) hears this first: it makes room on the full shelf, records the unit at today's
+    // price and sends its row flying in. Only then does the product's own news go out, which the hair stand settings
+    // relay to the offline reward's checker and the tutorial.
     OnHairStandProduce.Raise(*this, from);
     OnHairProduced.Raise(*this);
+}
+
+void GameHair::Sold() {
+    // The special mission hears it here; the quests and the tutorial hear it as the hair stand settings' OnHairSold.
+    OnHairSold.Raise(*this);
 }

@@ -60,8 +60,8 @@ public:
     void BlockAdded(GameBlock&) { Reset(); }
     // Sends one unit to the stand from a place in the world.
     void Produce(Vec3 from);
-    // For the stand.
-    void Sold() { OnHairSold.Raise(*this); }
+    // For the stand, once it has paid for a unit sold by a tap.
+    void Sold();
 
     // The hair stand's, which puts the unit on its shelf from that place before the product's news goes out.
     static inline Event<GameHair&, Vec3> OnHairStandProduce;

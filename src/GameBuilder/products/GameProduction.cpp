@@ -57,7 +57,12 @@ float GameProduction::CurrentProductionTime() const {
     return TutorialProductionTime;
 }
 
+// The block's timer bar (ProductionTimerBehaviour) hears the share of the cycle that has passed.
 void GameProduction::Init() {
     tutorialCompleted = false;
     OnProductionTimer.Raise(0.0f);
+}
+
+void GameProduction::Timer(float progress) const {
+    OnProductionTimer.Raise(progress);
 }

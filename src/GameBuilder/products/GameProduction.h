@@ -33,7 +33,7 @@ public:
     float CurrentProductionTime() const;
     // For the block that runs the cycle: when it sets its timer up, and each frame with the share that has passed.
     void Init();
-    void Timer(float progress) const { OnProductionTimer.Raise(progress); }
+    void Timer(float progress) const;
     void Reset() { tutorialCompleted = false; }
 
     Event<float> OnProductionTimer;

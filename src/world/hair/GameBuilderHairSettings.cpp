@@ -79,6 +79,22 @@ void GameBuilderHairSettings::Init() {
     timer.Go();
 }
 
+// What every product tells, at one place.
+void GameBuilderHairSettings::HairUpgraded(GameHair& hair) {
+    OnHairUpgraded.Raise(hair);
+}
+
+// Heard by the offline reward's checker and the tutorial, after the stand has put the unit on its shelf.
+void GameBuilderHairSettings::HairProduced(GameHair& hair) {
+    OnHairProduced.Raise(hair);
+}
+
+// A sale by tap, which counts one HairSold task of the quests (the world's registration says so) and ends the
+// tutorial's selling step.
+void GameBuilderHairSettings::HairSold(GameHair& hair) {
+    OnHairSold.Raise(hair);
+}
+
 const HairSpeedUpEntry& GameBuilderHairSettings::SpeedUpEntry() {
     if (!speedUpEntry) speedUpEntry = &UserManager::Instance->GetHairSpeedUp();
     return *speedUpEntry;

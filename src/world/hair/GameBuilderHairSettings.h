@@ -73,9 +73,9 @@ public:
     static constexpr const char* timerKey = "HairProduceSpeedSeconds";
 
 private:
-    void HairUpgraded(GameHair& hair) { OnHairUpgraded.Raise(hair); }
-    void HairProduced(GameHair& hair) { OnHairProduced.Raise(hair); }
-    void HairSold(GameHair& hair) { OnHairSold.Raise(hair); }
+    void HairUpgraded(GameHair& hair);
+    void HairProduced(GameHair& hair);
+    void HairSold(GameHair& hair);
     void BlockBuilded(GameBlock& block, bool isSkipBuild);
     void TutorialComplete(int id);
     void TVHouseTicketChanged() { OnHairTVHouseTicketChanged.Raise(); }

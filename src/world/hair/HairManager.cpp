@@ -55,6 +55,7 @@ void HairManager::Produce(GameHair& hair, Vec3 from) {
     if (blessed) price = PrintBigInteger::MultipleByPercent(price, idolYarrelSettings->BlessValue);
     std::shared_ptr<const HairProduceEntry> record =
         UserManager::Instance->AddProduceHair(hair.ID, hair.HairProduce.Currency->ID, price, blessed);
+    // The interface's shelf (UIHairShelf) pops a row for it, which registers itself here as it takes the record.
     if (IHairShelf* view = shelf) view->Produce(record, from);
 }
 
@@ -70,6 +71,7 @@ void HairManager::AutoSale() {
     }
     const int count = static_cast<int>(produces.size());
     if (count < capacity) return;
+    // Each row (UIItemHairProduce) that has landed and is not being sold comes back to HalfSell.
     const std::vector<INewProduce*> oldest(produces.begin(), produces.begin() + (count - capacity + 1));
     for (INewProduce* produce : oldest) produce->AutoSale();
 }

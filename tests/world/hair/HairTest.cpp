@@ -64,6 +64,22 @@ protected:
     int sold = 0;
 };
 
+TEST_F(HairTest, AWigMadeIsOnTheShelfBeforeItsNewsGoesOut) {
+    BootWithShelf();
+    std::size_t savedWhenHeard = 0;
+    std::size_t rowsWhenHeard = 0;
+    Database().HairSettings().OnHairProduced.Subscribe(&recorder, [&] {
+        savedWhenHeard = User().sl.hairProduces.size();
+        rowsWhenHeard = HairManager::Instance->Registered();
+    });
+
+    Wig().Produce(Vec3(0));
+    EXPECT_EQ(savedWhenHeard, 1u);
+    EXPECT_EQ(rowsWhenHeard, 1u);
+    ASSERT_EQ(Rows().size(), 1u);
+    EXPECT_TRUE(Rows().front()->item.useSave) << "a wig just made flies in";
+}
+
 TEST_F(HairTest, AFullShelfSellsItsOldestAtHalfPriceAndCountsNoSale) {
     BootWithShelf();
     Database().HairSettings().OnHairSold.Subscribe(&recorder, [this] { ++sold; });
