@@ -90,7 +90,7 @@ void GameBuilderHairSettings::HairProduced(GameHair& hair) {
 }
 
 // A sale by tap, which counts one HairSold task of the quests (the world's registration says so) and ends the
-// tutorial's selling step.
+// tutorial's selling step while it waits for one.
 void GameBuilderHairSettings::HairSold(GameHair& hair) {
     OnHairSold.Raise(hair);
 }
