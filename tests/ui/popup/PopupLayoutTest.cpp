@@ -372,6 +372,26 @@ bool Inside(const Object& inner, const Object& outer) {
     return outer.WorldRect().Union(inner.WorldRect()) == outer.WorldRect();
 }
 
+// Hands each visible object of that name to check, and returns how many there were.
+template <typename Check>
+int EachSeen(const std::string& name, Check check) {
+    const std::vector<Object*> seen = Sight::AllVisible(name);
+    for (const Object* object : seen) check(*object);
+    return static_cast<int>(seen.size());
+}
+
+// Hands each visible row of that name whose piece shows to check, with the piece; returns how many rows the check
+// found something to look at (it says so by returning true).
+template <typename Check>
+int EachRowShowing(const std::string& rows, const char* piece, Check check) {
+    int checked = 0;
+    EachSeen(rows, [&](const Object& row) {
+        const Object* found = row.Find(piece);
+        if (found && found->IsActive() && check(row, *found)) ++checked;
+    });
+    return checked;
+}
+
 // The pieces are measured in the pixels of the window the layout is drawn for.
 class PopupPiecesTest : public GameTest {
 protected:
@@ -433,73 +453,63 @@ TEST_F(PopupPiecesTest, TheMoleStallsCountdownToALifeStandsBelowItsRosettes) {
 TEST_F(PopupPiecesTest, TheSideMenusLockedTilesSayWhatTheyNeedClearOfTheirNameAndTheirFoot) {
     Launch("midgame");
     Play("town\ntap MenuButton\nwait 1");
-    int locked = 0;
-    for (const Object* need : Sight::AllVisible("Locked/Need")) {
-        ++locked;
-        const Object& tile = *need->Parent()->Parent();
-        const Rect words = need->WorldBounds(LaidOut(need->Require<Text>()).bounds);
+    const int locked = EachSeen("Locked/Need", [](const Object& need) {
+        const Object& tile = *need.Parent()->Parent();
+        const Rect words = need.WorldBounds(LaidOut(need.Require<Text>()).bounds);
         const Object& label = *tile.Find("Label");
         const Rect name = label.WorldBounds(LaidOut(label.Require<Text>()).bounds);
-        EXPECT_GT(words.min.y - tile.WorldRect().min.y, 8) << tile.Path() << " \"" << need->Require<Text>().ShownText();
+        EXPECT_GT(words.min.y - tile.WorldRect().min.y, 8) << tile.Path() << " \"" << need.Require<Text>().ShownText();
         EXPECT_GT(name.min.y - words.max.y, 0) << tile.Path();
-    }
+    });
     EXPECT_GT(locked, 3);
 }
 
 TEST_F(PopupPiecesTest, AFurnitureCardSaysWhatItAddsOffItsPicture) {
     Launch("complete");
     Play("town\ntap BlockRoot/curl-salon\nwait 1\ntap OverlayRoom\nwait 6\ntap DecorationButton\nwait 1");
-    int tags = 0;
-    for (const Object* row : Sight::AllVisible("RoomDecorationListPopup/Panel/Body/Viewport/Rows/DecorationRow")) {
-        const Object* tag = row->Find("Unlocked/Stat");
-        if (!tag || !tag->IsActive()) continue;
-        ++tags;
-        EXPECT_TRUE(Apart(*tag, *row->Find("Picture"))) << row->Path();
-        EXPECT_TRUE(Inside(*tag, *row)) << row->Path();
-    }
+    const int tags = EachRowShowing("RoomDecorationListPopup/Panel/Body/Viewport/Rows/DecorationRow", "Unlocked/Stat",
+                                    [](const Object& row, const Object& tag) {
+                                        EXPECT_TRUE(Apart(tag, *row.Find("Picture"))) << row.Path();
+                                        EXPECT_TRUE(Inside(tag, row)) << row.Path();
+                                        return true;
+                                    });
     EXPECT_GT(tags, 1);
 }
 
 TEST_F(PopupPiecesTest, AWigCardSaysWhatItsNextLevelAddsAtAReadableSize) {
     Launch("midgame");
     Play("town\ntap WigsButton\nwait 1");
-    int cards = 0;
-    for (const Object* increase : Sight::AllVisible("HairRow/Unlocked/Increase")) {
-        ++cards;
-        const Text& text = increase->Require<Text>();
+    const int cards = EachSeen("HairRow/Unlocked/Increase", [](const Object& increase) {
+        const Text& text = increase.Require<Text>();
         EXPECT_GT(ShrunkTo(text), 0.9f) << text.ShownText();
-    }
+    });
     EXPECT_GT(cards, 2);
 }
 
 TEST_F(PopupPiecesTest, ACollectionsBoxCountSitsOnItsBadgeInsideTheSlotsRim) {
     Launch("midgame");
     Play("town\ntap CollectionButton\nwait 1");
-    int rewards = 0;
-    for (const Object* reward : Sight::AllVisible("Rows/CollectionRow/Reward")) {
-        ++rewards;
-        const Object& amount = *reward->Find("Amount");
-        const Rect slot = reward->WorldRect();
+    const int rewards = EachSeen("Rows/CollectionRow/Reward", [](const Object& reward) {
+        const Object& amount = *reward.Find("Amount");
+        const Rect slot = reward.WorldRect();
         const Rect badge = amount.WorldRect();
-        EXPECT_GT(badge.min.y - slot.min.y, 4) << reward->Path();
-        EXPECT_GT(slot.max.x - badge.max.x, 4) << reward->Path();
-        const Object& label = *amount.Find("Label");
-        EXPECT_TRUE(Inside(label, amount));
-    }
+        EXPECT_GT(badge.min.y - slot.min.y, 4) << reward.Path();
+        EXPECT_GT(slot.max.x - badge.max.x, 4) << reward.Path();
+        EXPECT_TRUE(Inside(*amount.Find("Label"), amount));
+    });
     EXPECT_GT(rewards, 1);
 }
 
 TEST_F(PopupPiecesTest, ALockedOffersPadlockLeavesItsTimeInSight) {
     Launch("midgame");
     Play("town\ntap ShopButton\nwait 1");
-    int locked = 0;
-    for (const Object* row : Sight::AllVisible("Coins/Rows/ShopRow")) {
-        const Object* lock = row->Find("LockPanel/Lock");
-        const Object* time = row->Find("Picture/Time");
-        if (!lock || !lock->IsActive() || !time->IsActive()) continue;
-        ++locked;
-        EXPECT_TRUE(Apart(*lock, *time));
-    }
+    const int locked =
+        EachRowShowing("Coins/Rows/ShopRow", "LockPanel/Lock", [](const Object& row, const Object& lock) {
+            const Object& time = *row.Find("Picture/Time");
+            if (!time.IsActive()) return false;
+            EXPECT_TRUE(Apart(lock, time)) << row.Path();
+            return true;
+        });
     EXPECT_GT(locked, 0) << "the handful of coins waits for the TV house";
 }
 
