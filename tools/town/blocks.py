@@ -140,7 +140,7 @@ BUYING_ORDER = [
 # to the pace of a building every few minutes at first, a feature every ten to thirty minutes with ads or without, the
 # hilltop after eight hours and the last building before sixteen, its price past 2^64.
 PRICE_STEPS = [
-    1.7, 1.82, 1.94, 2.06, 2.3, 7.12, 2.42, 1.3, 1.5, 1.2, 7.0, 1.0, 37.0, 1.62, 5.0, 7.5, 3.333, 9.0, 2.85, 9.0,
+    1.7, 1.82, 1.94, 2.06, 2.3, 7.12, 2.42, 1.3, 1.5, 1.2, 7.0, 1.0, 37.0, 1.62, 5.5, 7.5, 3.03, 9.0, 2.85, 9.0,
     3.18, 5.0, 8.0, 3.9, 121.0, 10000.0, 11000.0, 200.0, 1.2, 10.0, 8.0, 10.0, 20.0
 ]
 
