@@ -70,10 +70,14 @@ TEST_F(ShelfAndQuickTest, ALandedWigSellsInFullAndAFullShelfSellsItsOldestAtHalf
     Open();
     Make(1);
     ASSERT_EQ(Shelf().size(), 1u);
-    // Still flying in: neither a tap nor a full shelf can sell it.
+    // Still flying in: neither a tap nor a full shelf can sell it, and its price waits on the shelf for it.
+    const Object& tag = *Shelf()[0]->Owner().Find("Tag");
+    Play("wait 0.2");
     EXPECT_FALSE(Shelf()[0]->IsSaved());
+    EXPECT_FALSE(tag.IsActive());
     Play("wait 1");
     ASSERT_TRUE(Shelf()[0]->IsSaved());
+    EXPECT_TRUE(tag.IsActive());
     const std::string price = Shelf()[0]->Data().entry->sellPrice;
     const std::string coins = Coins();
     Play("tap ShelfItem\nwait 1");
