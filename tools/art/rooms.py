@@ -42,10 +42,10 @@ def leaf_motif():
     return lambda: [leaf(0, 10, -40, 0.6, LEAF), leaf(0, 10, 40, 0.6, LEAF)]
 
 
-SALON = Room("salon", "the salon's back parlour", "curl-salon", -440, 300, [
+SALON = Room("salon", "the salon's back parlour", "curl-salon", -390, 300, [
     Theme("rose-parlour", "Rose parlour",
           ornaments=[garland(-800, 800, -440, (ROSE, WHITE, CORAL), 30, 16),
-                     at(-690, -330, frame_picture(90, 110, GOLD, wig_stand(0, 40, LILAC, "curls", 1.5))),
+                     at(-150, -368, frame_picture(80, 92, GOLD, wig_stand(0, 34, LILAC, "curls", 1.25))),
                      at(585, -330, circle(0, 0, 34, GOLD, 3.5), circle(0, 0, 24, CREAM, 3), heart(0, 0, 0.8, CORAL))],
           wall=dict(colour=CREAM, patterns=[wall_stripes(mix(ROSE, CREAM, 0.45), 56, 112),
                                             wall_motifs(heart_motif(mix(ROSE, CORAL, 0.3)), 112, 120, 56)],
@@ -65,7 +65,7 @@ SALON = Room("salon", "the salon's back parlour", "curl-salon", -440, 300, [
           pieces=[p.wash_basin(), p.trolley(), p.standing_mirror(), p.wig_plinth(), p.striped_bench(), p.palm()]),
 ], lamp_x=130)
 
-TEAROOM = Room("tearoom", "the tea garden's tea room", "tea-garden", -440, 300, [
+TEAROOM = Room("tearoom", "the tea garden's tea room", "tea-garden", -390, 300, [
     Theme("buttercup", "Buttercup tearoom",
           ornaments=[garland(-800, 800, -440, (CORAL, WHITE, MINT), 30, 16), at(-110, -360, wall_clock(WOOD))],
           wall=dict(colour=mix(BUTTER, CREAM, 0.55), patterns=[wall_motifs(bloom_motif(WHITE, CORAL), 110, 100)],
@@ -75,7 +75,7 @@ TEAROOM = Room("tearoom", "the tea garden's tea room", "tea-garden", -440, 300, 
           shade=BUTTER,
           pieces=[p.tea_table(), p.cake_counter(), p.dresser(), p.wing_chair(), p.stove(), p.lemon_tree()]),
     Theme("conservatory", "Garden conservatory",
-          ornaments=[at(-700, -360, wall_shelf(180, WHITE, pot(-50, 0, p.TERRACOTTA, 40, 34), pot(50, 0, p.TERRACOTTA, 40, 34),
+          ornaments=[at(585, -350, wall_shelf(180, WHITE, pot(-50, 0, p.TERRACOTTA, 40, 34), pot(50, 0, p.TERRACOTTA, 40, 34),
                                                fronds(-50, -30, LEAF, 0.6, 5), fronds(50, -30, LEAF, 0.6, 5))),
                      at(-120, -400, frame_picture(100, 80, WHITE, leaf(0, 30, 0, 1.2), flower(26, -14, CORAL, 6)))],
           wall=dict(colour=mix(SKY, WHITE, 0.55), patterns=[trellis(WHITE, 100), wall_motifs(leaf_motif(), 100, 100)],
@@ -89,7 +89,7 @@ TEAROOM = Room("tearoom", "the tea garden's tea room", "tea-garden", -440, 300, 
 BEDROOM = Room("bedroom", "the snooze inn's bedroom", "snooze-inn", 400, -250, [
     Theme("starry-night", "Starry night",
           ornaments=[garland(-800, 800, -440, (BUTTER, LILAC, WHITE), 30, 16),
-                     at(640, -350, frame_picture(90, 90, GOLD, path("M-6 -26a30 30 0 1 0 30 40a22 22 0 1 1 -30 -40z",
+                     at(600, -350, frame_picture(90, 90, GOLD, path("M-6 -26a30 30 0 1 0 30 40a22 22 0 1 1 -30 -40z",
                                                                     BUTTER, 3)))],
           wall=dict(colour=mix(LILAC, p.NIGHT, 0.45), patterns=[wall_motifs(star_motif(), 130, 120),
                                                                  wall_motifs(moon_motif(), 260, 240, 65)],
@@ -100,7 +100,7 @@ BEDROOM = Room("bedroom", "the snooze inn's bedroom", "snooze-inn", 400, -250, [
           pieces=[p.star_bed(), p.night_table(), p.star_wardrobe(), p.telescope(), p.beanbag(), p.toy_chest()]),
     Theme("patchwork", "Patchwork cottage",
           ornaments=[garland(-800, 800, -440, (CORAL, BUTTER, MINT, SKY), 30, 16),
-                     at(-690, -390, frame_picture(110, 80, WOOD, cloud([(-16, 10, 14), (6, 4, 18), (22, 12, 12)], WHITE, 2.5),
+                     at(130, -380, frame_picture(110, 80, WOOD, cloud([(-16, 10, 14), (6, 4, 18), (22, 12, 12)], WHITE, 2.5),
                                                   dot(-24, -18, 8, BUTTER)))],
           wall=dict(colour=CREAM, patterns=[wall_motifs(heart_motif(ROSE), 100, 90)], lower=mix(SKY, WHITE, 0.3),
                     lower_patterns=[wall_stripes(WHITE, 20, 44)], cornice=WOOD, skirting=WOOD),

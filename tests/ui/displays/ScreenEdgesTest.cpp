@@ -250,9 +250,27 @@ TEST_P(RoomWindowTest, ARoomFillsTheWindowWithItsOwnWallsAndFloor) {
     EXPECT_TRUE(Inside(camera.View(), *shell)) << "the walls and the floor reach past every edge of the view";
 }
 
-// 16:9, 21:9, 32:9 and 4:3.
+TEST_P(RoomWindowTest, TheBackButtonStandsClearOfTheDoor) {
+    Launch("rooms");
+    Play(
+        "town\nwait 0.5\ntap BlockRoot/curl-salon\nuntil OverlayMenu/Row/OverlayRoom\ntap OverlayMenu/Row/OverlayRoom\n"
+        "until HUDRoom/BackButton 10\nwait 1");
+    const Object* back = Sight::Visible("HUDRoom/BackButton");
+    ASSERT_TRUE(back);
+    const Rect button = *Pointers::VisibleRect(*back);
+    int doors = 0;
+    for (const SpriteRenderer* renderer : Everywhere<SpriteRenderer>()) {
+        if (!renderer->sprite || !renderer->sprite->Path().ends_with("-door")) continue;
+        ++doors;
+        EXPECT_FALSE(Meet(button, OnScreen(*renderer))) << renderer->sprite->Path();
+    }
+    EXPECT_EQ(doors, 1);
+}
+
+// 16:9, 21:9, 32:9, 4:3 and a window dragged down to 900x700.
 INSTANTIATE_TEST_SUITE_P(Windows, RoomWindowTest,
-                         testing::Values(Window{1280, 720}, Window{1680, 720}, Window{2560, 720}, Window{1024, 768}),
+                         testing::Values(Window{1280, 720}, Window{1680, 720}, Window{2560, 720}, Window{1024, 768},
+                                         Window{900, 700}),
                          [](const testing::TestParamInfo<Window>& info) { return Name(info.param); });
 
 }  // namespace
